@@ -1,0 +1,216 @@
+#include "app/MainWindow.h"
+
+#include "app/MessageOverlay.h"
+#include "app/OverlayPanel.h"
+#include "app/SingleInstanceGuard.h"
+#include "app/TabStrip.h"
+#include "app/WindowSizeRules.h"
+#include "db/Database.h"
+#include "db/Workspace.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace kranvel {
+
+namespace {
+
+// Geometry of the parts of the window that the size rules read.
+constexpr int NotesPanelWidth = 250;
+constexpr int NoteMemoHeight = 50;
+constexpr int DateBarHeight = 40;
+
+QWidget *makePage(const QString &name, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setObjectName(name);
+    page->hide();
+    return page;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const StartupOptions &options, QWidget *parent)
+    : QMainWindow(parent)
+{
+    buildWindow();
+    FormCreate(options);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildWindow()
+{
+    setWindowTitle(caption());
+    auto *root = new QWidget(this);
+    root->setObjectName(QStringLiteral("Form1"));
+    setCentralWidget(root);
+
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_tabs = new TabStrip(root);
+    layout->addWidget(m_tabs);
+    m_tab1 = makePage(QStringLiteral("Tab_1"), root);
+    m_tab2 = makePage(QStringLiteral("Tab_2"), root);
+    m_tab4 = makePage(QStringLiteral("Tab_4"), root);
+    for (QWidget *page : {m_tab1, m_tab2, m_tab4})
+        layout->addWidget(page, 1);
+    layout->addStretch(0);
+
+    m_overlay = new MessageOverlay(root, [this](bool stat) { FormEnable(stat); });
+    connect(m_overlay, &MessageOverlay::terminateRequested, this, [this] {
+        m_terminating = true;
+        Q_EMIT terminateRequested();
+    });
+    connect(m_tabs, &TabStrip::tabClicked, this, &MainWindow::onTabClicked);
+}
+
+void MainWindow::FormEnable(bool stat)
+{
+    m_tabs->setEnabled(stat);
+    for (QWidget *page : {m_tab1, m_tab2, m_tab4})
+        page->setEnabled(stat);
+}
+
+// The start-up sequence, in its fixed order.
+void MainWindow::FormCreate(const StartupOptions &options)
+{
+    // Single instance. A second copy only says so; its button ends it, and it never
+    // touches the workspace of the copy that runs.
+    m_guard = std::make_unique<SingleInstanceGuard>(options.instanceLockPath);
+    if (!m_guard->tryAcquire()) {
+        m_anotherInstance = true;
+        NachSost();
+        m_overlay->inform(QStringLiteral("Программа уже запущена"), MessageKind::Fatal);
+        return;
+    }
+
+    m_session.adr = QDir::cleanPath(QDir(options.workspace).absolutePath());
+    if (!openWorkspace())
+        return;
+
+    NachSost();
+
+    m_session.max_ur = 6;
+    m_session.vibr_den_set = 1;
+    m_session.chek_pderm = 0;
+    m_session.tab1vis = 0;
+    m_session.prinud = 0;
+    m_session.collor.reset();
+
+    const QDate today = QDate::currentDate();
+    m_session.vibor_dat = 0;
+    m_session.copyFromDate = today;
+    m_session.editDate = today;
+    m_session.targetDate = today;
+    m_session.vibor_dat = 1;
+    m_session.vt_sm_x = 0;
+    m_session.vt_sm_y = 0;
+
+    readClassesAndTeachers();
+    applyInitialSize();
+    enablePages();
+    m_session.chek_pderm = 1;
+}
+
+bool MainWindow::openWorkspace()
+{
+    QString databasePath;
+    QString error;
+    if (!Workspace::prepare(m_session.adr, &databasePath, &error)) {
+        NachSost();
+        m_overlay->inform(error, MessageKind::Error);
+        return false;
+    }
+    m_database = std::make_unique<Database>(databasePath, m_overlay);
+    return true;
+}
+
+void MainWindow::readClassesAndTeachers()
+{
+    m_session.mas_Ped = m_database->SpisZapis(QStringLiteral("fio"), QStringLiteral("Nagruzka"));
+    m_session.mas_Klass = m_database->SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"));
+}
+
+// The initial state of the tabs: nothing shown, only the settings tab enabled.
+void MainWindow::NachSost()
+{
+    for (QWidget *page : {m_tab1, m_tab2, m_tab4})
+        page->hide();
+    m_tabs->button(Mode::Timetable)->setEnabled(false);
+    m_tabs->button(Mode::Load)->setEnabled(false);
+    m_tabs->button(Mode::Template)->setEnabled(false);
+    m_tabs->button(Mode::Settings)->setEnabled(true);
+    m_session.mode = Mode::Timetable;
+    m_tabs->setActiveMode(Mode::Timetable);
+}
+
+// With no classes only the load tab is usable and no page shows; otherwise the timetable.
+void MainWindow::enablePages()
+{
+    if (m_session.mas_Klass.isEmpty()) {
+        m_tabs->button(Mode::Load)->setEnabled(true);
+    } else {
+        m_tab1->show();
+        for (Mode mode : {Mode::Timetable, Mode::Load, Mode::Template})
+            m_tabs->button(mode)->setEnabled(true);
+        m_session.tab1vis = 1;
+    }
+    m_tabs->button(Mode::Settings)->setEnabled(true);
+}
+
+void MainWindow::applyInitialSize()
+{
+    const QScreen *screen = this->screen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1320;
+    const int width = initialWindowWidth(m_session.settings.useServer, NotesPanelWidth, 0, screenWidth);
+    const int height = initialWindowHeight(m_session.max_ur, NoteMemoHeight, DateBarHeight,
+                                           m_session.tab1vis == 1);
+    resize(width, height);
+}
+
+void MainWindow::onTabClicked(Mode mode)
+{
+    showMode(mode);
+}
+
+void MainWindow::showMode(Mode mode)
+{
+    for (QWidget *page : {m_tab1, m_tab2, m_tab4})
+        page->hide();
+    m_session.mode = mode;
+    m_tabs->setActiveMode(mode);
+    switch (mode) {
+    case Mode::Timetable:
+    case Mode::Template:
+        if (m_session.tab1vis == 1)
+            m_tab1->show();
+        break;
+    case Mode::Load:
+        m_tab2->show();
+        break;
+    case Mode::Settings:
+        m_tab4->show();
+        break;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_terminating || m_anotherInstance) {
+        event->accept();
+        return;
+    }
+    m_overlay->infoBox()->hide();
+    if (!m_overlay->ask(QStringLiteral("Несохраненные данные будут удалены.\r\nЗакрыть программу?"))) {
+        event->ignore();
+        return;
+    }
+    m_session.RecExit = 1;
+    event->accept();
+}
+
+} // namespace kranvel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace kranvel {
+
+// The workspace folder: its subfolders and the choice of the database file.
+class Workspace {
+public:
+    // Creates "r_data", "setka" and "raspisanie" under adr; makes "data.bcs" from
+    // "data.000" or, when neither exists, from the program's own template; chooses
+    // "dataDemo.bcs" when present, else "data.bcs".
+    static bool prepare(const QString &adr, QString *databasePath, QString *error);
+
+    static QString subfolder(const QString &adr, const QString &name);
+};
+
+} // namespace kranvel

@@ -1,0 +1,23 @@
+#include "model/TeacherText.h"
+
+namespace kranvel {
+
+TeacherNames splitTeacherText(const QString &text)
+{
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return {QString(), text};
+    const qsizetype separator = text.indexOf(QLatin1String(", "));
+    return {text.left(comma), separator < 0 ? QString() : text.mid(separator + 2)};
+}
+
+TeacherNames splitTeacherTextExact(const QString &text, QChar marker)
+{
+    const qsizetype separator = text.indexOf(QLatin1String(", "));
+    if (separator < 0)
+        return {text, QString(marker)};
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    return {text.left(comma), text.mid(separator + 2)};
+}
+
+} // namespace kranvel

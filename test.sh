@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; the window tests run offscreen.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/install-deps.sh
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DKRANVEL_BUILD_TESTS=ON
+cmake --build build-test -j"$(nproc)"
+cd build-test
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
