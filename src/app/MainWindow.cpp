@@ -6,6 +6,8 @@
 #include "app/TabStrip.h"
 #include "app/WindowSizeRules.h"
 #include "db/Database.h"
+#include "db/SchoolLoader.h"
+#include "db/TemplateStore.h"
 #include "db/Workspace.h"
 
 #include <QCloseEvent>
@@ -22,8 +24,7 @@ constexpr int NotesPanelWidth = 250;
 constexpr int NoteMemoHeight = 50;
 constexpr int DateBarHeight = 40;
 
-QWidget *makePage(const QString &name, QWidget *parent)
-{
+QWidget *makePage(const QString &name, QWidget *parent) {
     auto *page = new QWidget(parent);
     page->setObjectName(name);
     page->hide();
@@ -33,16 +34,14 @@ QWidget *makePage(const QString &name, QWidget *parent)
 } // namespace
 
 MainWindow::MainWindow(const StartupOptions &options, QWidget *parent)
-    : QMainWindow(parent)
-{
+    : QMainWindow(parent) {
     buildWindow();
     FormCreate(options);
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildWindow()
-{
+void MainWindow::buildWindow() {
     setWindowTitle(caption());
     auto *root = new QWidget(this);
     root->setObjectName(QStringLiteral("Form1"));
@@ -68,16 +67,14 @@ void MainWindow::buildWindow()
     connect(m_tabs, &TabStrip::tabClicked, this, &MainWindow::onTabClicked);
 }
 
-void MainWindow::FormEnable(bool stat)
-{
+void MainWindow::FormEnable(bool stat) {
     m_tabs->setEnabled(stat);
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         page->setEnabled(stat);
 }
 
 // The start-up sequence, in its fixed order.
-void MainWindow::FormCreate(const StartupOptions &options)
-{
+void MainWindow::FormCreate(const StartupOptions &options) {
     // Single instance. A second copy only says so; its button ends it, and it never
     // touches the workspace of the copy that runs.
     m_guard = std::make_unique<SingleInstanceGuard>(options.instanceLockPath);
@@ -112,12 +109,12 @@ void MainWindow::FormCreate(const StartupOptions &options)
 
     readClassesAndTeachers();
     applyInitialSize();
+    LoadSetkaDB(m_session, *m_database);
     enablePages();
     m_session.chek_pderm = 1;
 }
 
-bool MainWindow::openWorkspace()
-{
+bool MainWindow::openWorkspace() {
     QString databasePath;
     QString error;
     if (!Workspace::prepare(m_session.adr, &databasePath, &error)) {
@@ -129,15 +126,13 @@ bool MainWindow::openWorkspace()
     return true;
 }
 
-void MainWindow::readClassesAndTeachers()
-{
-    m_session.mas_Ped = m_database->SpisZapis(QStringLiteral("fio"), QStringLiteral("Nagruzka"));
-    m_session.mas_Klass = m_database->SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"));
+void MainWindow::readClassesAndTeachers() {
+    if (readTeachersAndClasses(m_session, *m_database))
+        LoadNagruzkaBD(m_session, *m_database);
 }
 
 // The initial state of the tabs: nothing shown, only the settings tab enabled.
-void MainWindow::NachSost()
-{
+void MainWindow::NachSost() {
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         page->hide();
     m_tabs->button(Mode::Timetable)->setEnabled(false);
@@ -149,8 +144,7 @@ void MainWindow::NachSost()
 }
 
 // With no classes only the load tab is usable and no page shows; otherwise the timetable.
-void MainWindow::enablePages()
-{
+void MainWindow::enablePages() {
     if (m_session.mas_Klass.isEmpty()) {
         m_tabs->button(Mode::Load)->setEnabled(true);
     } else {
@@ -162,23 +156,21 @@ void MainWindow::enablePages()
     m_tabs->button(Mode::Settings)->setEnabled(true);
 }
 
-void MainWindow::applyInitialSize()
-{
+void MainWindow::applyInitialSize() {
     const QScreen *screen = this->screen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1320;
-    const int width = initialWindowWidth(m_session.settings.useServer, NotesPanelWidth, 0, screenWidth);
+    const int width =
+        initialWindowWidth(m_session.settings.useServer, NotesPanelWidth, 0, screenWidth);
     const int height = initialWindowHeight(m_session.max_ur, NoteMemoHeight, DateBarHeight,
                                            m_session.tab1vis == 1);
     resize(width, height);
 }
 
-void MainWindow::onTabClicked(Mode mode)
-{
+void MainWindow::onTabClicked(Mode mode) {
     showMode(mode);
 }
 
-void MainWindow::showMode(Mode mode)
-{
+void MainWindow::showMode(Mode mode) {
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         page->hide();
     m_session.mode = mode;
@@ -198,14 +190,14 @@ void MainWindow::showMode(Mode mode)
     }
 }
 
-void MainWindow::closeEvent(QCloseEvent *event)
-{
+void MainWindow::closeEvent(QCloseEvent *event) {
     if (m_terminating || m_anotherInstance) {
         event->accept();
         return;
     }
     m_overlay->infoBox()->hide();
-    if (!m_overlay->ask(QStringLiteral("Несохраненные данные будут удалены.\r\nЗакрыть программу?"))) {
+    if (!m_overlay->ask(
+            QStringLiteral("Несохраненные данные будут удалены.\r\nЗакрыть программу?"))) {
         event->ignore();
         return;
     }

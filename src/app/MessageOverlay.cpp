@@ -12,16 +12,14 @@ namespace kranvel {
 
 namespace {
 
-QString displayText(QString text)
-{
+QString displayText(QString text) {
     // Lines are separated by CR, LF or CR LF in the texts of the program.
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
-QPushButton *makeButton(const QString &name, const QString &text, QRect geometry, QWidget *parent)
-{
+QPushButton *makeButton(const QString &name, const QString &text, QRect geometry, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
@@ -33,8 +31,7 @@ QPushButton *makeButton(const QString &name, const QString &text, QRect geometry
 
 MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnable)
     : QObject(host)
-    , m_formEnable(std::move(formEnable))
-{
+    , m_formEnable(std::move(formEnable)) {
     m_infoBox = new OverlayPanel(QStringLiteral("Информация"), QSize(270, 164), host);
     m_infoBox->setObjectName(QStringLiteral("Rct_soob"));
     m_infoBox->titleLabel()->setObjectName(QStringLiteral("Label9"));
@@ -60,31 +57,29 @@ MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnab
     m_questionText->setGeometry(10, 4, 277, 77);
     m_questionText->setAlignment(Qt::AlignCenter);
     m_questionText->setWordWrap(true);
-    m_yesButton = makeButton(QStringLiteral("ButtonSoob1"), QStringLiteral("Да"), QRect(32, 85, 88, 32),
-                             m_questionBox->body());
-    m_noButton = makeButton(QStringLiteral("ButtonSoob2"), QStringLiteral("Нет"), QRect(177, 85, 88, 32),
-                            m_questionBox->body());
+    m_yesButton = makeButton(QStringLiteral("ButtonSoob1"), QStringLiteral("Да"),
+                             QRect(32, 85, 88, 32), m_questionBox->body());
+    m_noButton = makeButton(QStringLiteral("ButtonSoob2"), QStringLiteral("Нет"),
+                            QRect(177, 85, 88, 32), m_questionBox->body());
     connect(m_yesButton, &QPushButton::clicked, this, [this] { answer(true); });
     connect(m_noButton, &QPushButton::clicked, this, [this] { answer(false); });
 }
 
-const QStringList &MessageOverlay::praiseWords()
-{
+const QStringList &MessageOverlay::praiseWords() {
     static const QStringList words{
-        QStringLiteral("Превосходно!"),   QStringLiteral("Замечательно!"), QStringLiteral("Великолепно!"),
-        QStringLiteral("Шикарно!"),       QStringLiteral("Восхитительно!"), QStringLiteral("Удивительно!"),
+        QStringLiteral("Превосходно!"),   QStringLiteral("Замечательно!"),
+        QStringLiteral("Великолепно!"),   QStringLiteral("Шикарно!"),
+        QStringLiteral("Восхитительно!"), QStringLiteral("Удивительно!"),
         QStringLiteral("Отлично!"),
     };
     return words;
 }
 
-void MessageOverlay::registerEditorPanel(QWidget *panel)
-{
+void MessageOverlay::registerEditorPanel(QWidget *panel) {
     m_editorPanels << panel;
 }
 
-bool MessageOverlay::editorPanelOpen() const
-{
+bool MessageOverlay::editorPanelOpen() const {
     for (const QPointer<QWidget> &panel : m_editorPanels) {
         if (panel && panel->isVisible())
             return true;
@@ -92,8 +87,7 @@ bool MessageOverlay::editorPanelOpen() const
     return false;
 }
 
-void MessageOverlay::restoreAfterPanel()
-{
+void MessageOverlay::restoreAfterPanel() {
     if (!editorPanelOpen()) {
         m_formEnable(true);
         return;
@@ -104,16 +98,15 @@ void MessageOverlay::restoreAfterPanel()
     }
 }
 
-void MessageOverlay::inform(const QString &text, MessageKind kind)
-{
+void MessageOverlay::inform(const QString &text, MessageKind kind) {
     m_infoText->setText(displayText(text));
     m_formEnable(false);
     m_errorPicture->setVisible(kind != MessageKind::Info);
     switch (kind) {
     case MessageKind::Info:
     case MessageKind::Warning:
-        m_infoButton->setText(
-            praiseWords().at(int(QRandomGenerator::global()->bounded(quint32(praiseWords().size())))));
+        m_infoButton->setText(praiseWords().at(
+            int(QRandomGenerator::global()->bounded(quint32(praiseWords().size())))));
         break;
     case MessageKind::Error:
         m_infoButton->setText(QStringLiteral("Понятно"));
@@ -130,8 +123,7 @@ void MessageOverlay::inform(const QString &text, MessageKind kind)
     m_infoButton->setFocus();
 }
 
-void MessageOverlay::onInfoButton()
-{
+void MessageOverlay::onInfoButton() {
     if (m_infoButton->text() == fatalButtonText()) {
         Q_EMIT terminateRequested();
         return;
@@ -141,8 +133,7 @@ void MessageOverlay::onInfoButton()
     restoreAfterPanel();
 }
 
-bool MessageOverlay::ask(const QString &question)
-{
+bool MessageOverlay::ask(const QString &question) {
     QEventLoop loop;
     PendingQuestion pending{question, &loop};
     m_questions << &pending;
@@ -172,8 +163,7 @@ bool MessageOverlay::ask(const QString &question)
     return pending.yes;
 }
 
-void MessageOverlay::answer(bool yes)
-{
+void MessageOverlay::answer(bool yes) {
     if (m_questions.isEmpty())
         return;
     PendingQuestion *current = m_questions.last();

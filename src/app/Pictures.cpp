@@ -4,8 +4,7 @@
 
 namespace kranvel::pictures {
 
-QPixmap error(int size)
-{
+QPixmap error(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);

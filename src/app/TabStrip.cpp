@@ -8,8 +8,7 @@ namespace kranvel {
 
 namespace {
 
-QString cssColor(Argb argb)
-{
+QString cssColor(Argb argb) {
     return QStringLiteral("#%1").arg(argb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
@@ -18,8 +17,7 @@ QString cssColor(Argb argb)
 TabButton::TabButton(const QString &name, const QString &captionName, const QString &caption,
                      QWidget *parent)
     : QFrame(parent)
-    , m_caption(new QLabel(caption, this))
-{
+    , m_caption(new QLabel(caption, this)) {
     setObjectName(name);
     setFixedSize(100, TabStrip::Height);
     setCursor(Qt::PointingHandCursor);
@@ -30,29 +28,25 @@ TabButton::TabButton(const QString &name, const QString &captionName, const QStr
     applyLook();
 }
 
-void TabButton::setActive(bool active)
-{
+void TabButton::setActive(bool active) {
     m_fill = active ? colors::Active : colors::Inactive;
     applyLook();
 }
 
-void TabButton::applyLook()
-{
+void TabButton::applyLook() {
     const Argb text = !isEnabled() ? 0xFF9A9A9A : isActive() ? colors::White : colors::Black;
     setStyleSheet(QStringLiteral("kranvel--TabButton { background: %1; border: 1px solid %2; }"
                                  "QLabel { color: %3; font-size: 10pt; }")
                       .arg(cssColor(m_fill), cssColor(colors::Grey), cssColor(text)));
 }
 
-void TabButton::mouseReleaseEvent(QMouseEvent *event)
-{
+void TabButton::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
     QFrame::mouseReleaseEvent(event);
 }
 
-void TabButton::changeEvent(QEvent *event)
-{
+void TabButton::changeEvent(QEvent *event) {
     if (event->type() == QEvent::EnabledChange)
         applyLook();
     QFrame::changeEvent(event);
@@ -67,8 +61,7 @@ TabStrip::TabStrip(QWidget *parent)
     , m_load(new TabButton(QStringLiteral("Rct_Tab_2"), QStringLiteral("SpeedB2"),
                            QStringLiteral("Нагрузка"), this))
     , m_settings(new TabButton(QStringLiteral("Rct_Tab_4"), QStringLiteral("SpeedB4"),
-                               QStringLiteral("Настройки"), this))
-{
+                               QStringLiteral("Настройки"), this)) {
     setObjectName(QStringLiteral("Rct_Tab"));
     setFixedHeight(Height);
     int left = 0;
@@ -82,8 +75,7 @@ TabStrip::TabStrip(QWidget *parent)
     connect(m_settings, &TabButton::clicked, this, [this] { Q_EMIT tabClicked(Mode::Settings); });
 }
 
-TabButton *TabStrip::button(Mode mode) const
-{
+TabButton *TabStrip::button(Mode mode) const {
     switch (mode) {
     case Mode::Timetable:
         return m_timetable;
@@ -97,8 +89,7 @@ TabButton *TabStrip::button(Mode mode) const
     return m_timetable;
 }
 
-void TabStrip::setActiveMode(Mode mode)
-{
+void TabStrip::setActiveMode(Mode mode) {
     for (Mode m : {Mode::Timetable, Mode::Template, Mode::Load, Mode::Settings})
         button(m)->setActive(m == mode);
 }

@@ -14,7 +14,8 @@ namespace kranvel {
 class TabButton : public QFrame {
     Q_OBJECT
 public:
-    TabButton(const QString &name, const QString &captionName, const QString &caption, QWidget *parent);
+    TabButton(const QString &name, const QString &captionName, const QString &caption,
+              QWidget *parent);
 
     void setActive(bool active);
     bool isActive() const { return m_fill == colors::Active; }

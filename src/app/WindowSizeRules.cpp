@@ -3,8 +3,7 @@
 namespace kranvel {
 
 int initialWindowWidth(bool notesPanelVisible, int notesPanelWidth, int widthNeededByGrid,
-                       int screenWidth)
-{
+                       int screenWidth) {
     int base = notesPanelVisible ? 1320 : 1320 - notesPanelWidth;
     if (widthNeededByGrid > base)
         base = widthNeededByGrid;
@@ -13,8 +12,7 @@ int initialWindowWidth(bool notesPanelVisible, int notesPanelWidth, int widthNee
     return base;
 }
 
-int initialWindowHeight(int maxUr, int memoHeight, int dateBarHeight, bool timetablePageVisible)
-{
+int initialWindowHeight(int maxUr, int memoHeight, int dateBarHeight, bool timetablePageVisible) {
     if (maxUr == 0)
         return 750;
     return memoHeight + 42 * maxUr + dateBarHeight + 10 + (timetablePageVisible ? 170 : 250);

@@ -17,30 +17,25 @@ namespace {
 
 constexpr int ClassCellLimit = 255;
 
-QString nextConnectionName()
-{
+QString nextConnectionName() {
     static QAtomicInt counter;
     return QStringLiteral("kranvel-db-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString quotedTable(const QString &name)
-{
+QString quotedTable(const QString &name) {
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 // Brackets, not double quotes: SQLite reads an unknown double-quoted name as a text literal.
-QString quotedColumn(const QString &name)
-{
+QString quotedColumn(const QString &name) {
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
-bool isClassColumn(const QString &name)
-{
+bool isClassColumn(const QString &name) {
     return name.endsWith(QLatin1String("_kl"));
 }
 
-QString text(const QVariant &value)
-{
+QString text(const QVariant &value) {
     return value.isNull() ? QString() : value.toString();
 }
 
@@ -49,14 +44,12 @@ QString text(const QVariant &value)
 Database::Database(const QString &path, UserPrompts *prompts)
     : m_path(path)
     , m_connection(nextConnectionName())
-    , m_prompts(prompts)
-{
+    , m_prompts(prompts) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(path);
 }
 
-Database::~Database()
-{
+Database::~Database() {
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen())
@@ -65,14 +58,12 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool Database::isValidIdentifier(const QString &name)
-{
+bool Database::isValidIdentifier(const QString &name) {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]+$"));
     return pattern.match(name).hasMatch();
 }
 
-void Database::fail(const QString &error)
-{
+void Database::fail(const QString &error) {
     m_lastError = error;
     if (m_transactionDepth > 0)
         m_transactionFailed = true;
@@ -80,8 +71,7 @@ void Database::fail(const QString &error)
         m_prompts->inform(QStringLiteral("Ошибка базы данных:\r") + error, MessageKind::Error);
 }
 
-bool Database::checkIdentifiers(const QStringList &names)
-{
+bool Database::checkIdentifiers(const QStringList &names) {
     for (const QString &name : names) {
         if (!isValidIdentifier(name)) {
             fail(QStringLiteral("недопустимое имя таблицы или столбца \"%1\"").arg(name));
@@ -91,8 +81,7 @@ bool Database::checkIdentifiers(const QStringList &names)
     return true;
 }
 
-bool Database::ensureOpen()
-{
+bool Database::ensureOpen() {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (db.isOpen())
         return true;
@@ -103,8 +92,7 @@ bool Database::ensureOpen()
     return true;
 }
 
-bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *query)
-{
+bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *query) {
     if (!ensureOpen())
         return false;
     QSqlQuery local(QSqlDatabase::database(m_connection, false));
@@ -122,30 +110,28 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     return true;
 }
 
-bool Database::Dob_v_Tabl_Stroku(const QString &tbl, const QString &dan, const QString &pol)
-{
+bool Database::Dob_v_Tabl_Stroku(const QString &tbl, const QString &dan, const QString &pol) {
     if (!checkIdentifiers({tbl, pol}))
         return false;
-    return exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quotedTable(tbl), quotedColumn(pol)),
-                {dan});
+    return exec(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quotedTable(tbl), quotedColumn(pol)),
+        {dan});
 }
 
-bool Database::Dob_v_Tabl_Stolbec(const QString &tbl, const QString &pol)
-{
+bool Database::Dob_v_Tabl_Stolbec(const QString &tbl, const QString &pol) {
     if (!checkIdentifiers({tbl, pol}))
         return false;
     return transaction([&] {
         return exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT(255)")
                         .arg(quotedTable(tbl), quotedColumn(pol)),
-                    {})
-               && exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(quotedTable(tbl), quotedColumn(pol)),
-                       {QString(QLatin1String(""))});
+                    {}) &&
+               exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(quotedTable(tbl), quotedColumn(pol)),
+                    {QString(QLatin1String(""))});
     });
 }
 
 bool Database::ZapisDan(const QString &tbl, const QString &stlb, const QString &dan,
-                        const QString &id)
-{
+                        const QString &id) {
     if (!checkIdentifiers({tbl, stlb}))
         return false;
     if (isClassColumn(stlb) && dan.size() > ClassCellLimit) {
@@ -158,12 +144,12 @@ bool Database::ZapisDan(const QString &tbl, const QString &stlb, const QString &
         fail(QStringLiteral("неверный номер строки \"%1\"").arg(id));
         return false;
     }
-    return exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(quotedTable(tbl), quotedColumn(stlb)),
+    return exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?")
+                    .arg(quotedTable(tbl), quotedColumn(stlb)),
                 {dan.isNull() ? QString(QLatin1String("")) : dan, rowId});
 }
 
-QString Database::SchitDan(const QString &pole, const QString &tbl, const QString &id, int chis)
-{
+QString Database::SchitDan(const QString &pole, const QString &tbl, const QString &id, int chis) {
     const QString fallback = chis == 1 ? QStringLiteral("0") : QString();
     if (!isValidIdentifier(pole) || !isValidIdentifier(tbl))
         return fallback;
@@ -175,7 +161,8 @@ QString Database::SchitDan(const QString &pole, const QString &tbl, const QStrin
     if (!db.isOpen() && !db.open())
         return fallback;
     QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id = :dan").arg(quotedColumn(pole), quotedTable(tbl))))
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id = :dan")
+                       .arg(quotedColumn(pole), quotedTable(tbl))))
         return fallback;
     q.bindValue(QStringLiteral(":dan"), rowId);
     if (!q.exec())
@@ -184,15 +171,15 @@ QString Database::SchitDan(const QString &pole, const QString &tbl, const QStrin
     return chis == 1 ? chislo(value) : value;
 }
 
-QString Database::ShitId(const QString &tbl, const QString &stlb, const QString &nam)
-{
+QString Database::ShitId(const QString &tbl, const QString &stlb, const QString &nam) {
     if (!isValidIdentifier(tbl) || !isValidIdentifier(stlb))
         return QString();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen() && !db.open())
         return QString();
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT id, %1 FROM %2 ORDER BY id").arg(quotedColumn(stlb), quotedTable(tbl))))
+    if (!q.exec(QStringLiteral("SELECT id, %1 FROM %2 ORDER BY id")
+                    .arg(quotedColumn(stlb), quotedTable(tbl))))
         return QString();
     while (q.next()) {
         if (QString::compare(text(q.value(1)), nam, Qt::CaseInsensitive) == 0)
@@ -201,15 +188,15 @@ QString Database::ShitId(const QString &tbl, const QString &stlb, const QString 
     return QString();
 }
 
-bool Database::DelStolbec(const QString &tbl, const QString &zagol)
-{
+bool Database::DelStolbec(const QString &tbl, const QString &zagol) {
     if (!checkIdentifiers({tbl, zagol}))
         return false;
-    return exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quotedTable(tbl), quotedColumn(zagol)), {});
+    return exec(
+        QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quotedTable(tbl), quotedColumn(zagol)),
+        {});
 }
 
-bool Database::DelStrokTable(const QString &tbl, const QString &id)
-{
+bool Database::DelStrokTable(const QString &tbl, const QString &id) {
     if (!checkIdentifiers({tbl}))
         return false;
     if (id.isEmpty())
@@ -224,8 +211,7 @@ bool Database::DelStrokTable(const QString &tbl, const QString &id)
 }
 
 TMasRecord2 Database::SpisZapis(const QString &pol, const QString &tbl, const TMasRecord2 &masKlass,
-                                bool *ok)
-{
+                                bool *ok) {
     QStringList columns{QStringLiteral("id")};
     QStringList classColumns;
     for (const QStringList &klass : masKlass) {
@@ -250,8 +236,7 @@ TMasRecord2 Database::SpisZapis(const QString &pol, const QString &tbl, const TM
 }
 
 TMasRecord2 Database::readColumns(const QString &tbl, const QStringList &columns, const QString &id,
-                                  bool *ok)
-{
+                                  bool *ok) {
     if (ok)
         *ok = false;
     if (!checkIdentifiers(QStringList(columns) << tbl))
@@ -259,7 +244,8 @@ TMasRecord2 Database::readColumns(const QString &tbl, const QStringList &columns
     QStringList quoted;
     for (const QString &column : columns)
         quoted << quotedColumn(column);
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(quoted.join(QLatin1Char(',')), quotedTable(tbl));
+    QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(quoted.join(QLatin1Char(',')), quotedTable(tbl));
     QVariantList values;
     if (!id.isNull()) {
         bool idOk = false;
@@ -292,8 +278,7 @@ TMasRecord2 Database::readColumns(const QString &tbl, const QStringList &columns
     return rows;
 }
 
-bool Database::transaction(const std::function<bool()> &work)
-{
+bool Database::transaction(const std::function<bool()> &work) {
     if (m_transactionDepth > 0) {
         ++m_transactionDepth;
         const bool result = work();

@@ -2,8 +2,7 @@
 
 namespace kranvel {
 
-QString chislo(const QString &s0)
-{
+QString chislo(const QString &s0) {
     double value = 0;
     if (!s0.isEmpty()) {
         QString text = s0.trimmed();
@@ -21,8 +20,7 @@ QString chislo(const QString &s0)
     return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-int ChisloInt(const QString &s)
-{
+int ChisloInt(const QString &s) {
     bool ok = false;
     const int value = s.toInt(&ok);
     return ok ? value : 0;

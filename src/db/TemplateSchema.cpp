@@ -19,41 +19,47 @@ struct SettingRow {
 };
 
 constexpr SettingRow initialSettings[TemplateSchema::SettingRows] = {
-    {"0", "0", "0"},  // 1: legacy import pending; rooms from template; rooms to export
-    {"", "0", "0"},   // 2: -; animate moves; keep window height
-    {"", "6", ""},    // 3: server address; lessons per day
-    {"", "0", "55"},  // 4: port; second-shift start row; column width
-    {"", "0", "0"},   // 5: login; first-shift columns; class letter case
-    {"", "0", ""},    // 6: password (never stored here); second shift
-    {"0", "0", ""},   // 7: use server; shifts in one table
-    {"1", "", ""},    // 8: portrait
-    {"1", "1", ""},   // 9: class names in a row; passes
+    {"0", "0", "0"}, // 1: legacy import pending; rooms from template; rooms to export
+    {"", "0", "0"},  // 2: -; animate moves; keep window height
+    {"", "6", ""},   // 3: server address; lessons per day
+    {"", "0", "55"}, // 4: port; second-shift start row; column width
+    {"", "0", "0"},  // 5: login; first-shift columns; class letter case
+    {"", "0", ""},   // 6: password (never stored here); second shift
+    {"0", "0", ""},  // 7: use server; shifts in one table
+    {"1", "", ""},   // 8: portrait
+    {"1", "1", ""},  // 9: class names in a row; passes
 };
 
-QStringList schemaStatements()
-{
+QStringList schemaStatements() {
     QStringList statements{
-        QStringLiteral("CREATE TABLE [Klass] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"klass\" TEXT)"),
-        QStringLiteral("CREATE TABLE [Nagruzka] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"fio\" TEXT, "
-                       "\"color\" TEXT)"),
-        QStringLiteral("CREATE TABLE [Kab] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"kab\" TEXT)"),
-        QStringLiteral("CREATE TABLE [BlockPredm] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"nam\" TEXT)"),
-        QStringLiteral("CREATE TABLE [SpisPredm] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"nam\" TEXT)"),
-        QStringLiteral("CREATE TABLE [Setting] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"set_1\" TEXT, "
-                       "\"set_2\" TEXT, \"set_3\" TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE [Klass] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"klass\" TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE [Nagruzka] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"fio\" TEXT, "
+            "\"color\" TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE [Kab] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"kab\" TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE [BlockPredm] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"nam\" TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE [SpisPredm] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"nam\" TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE [Setting] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"set_1\" TEXT, "
+            "\"set_2\" TEXT, \"set_3\" TEXT)"),
     };
     for (int day = 1; day <= 7; ++day) {
-        for (const QString &table : {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
-            statements << QStringLiteral("CREATE TABLE [%1] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                         "\"nam\" TEXT)")
+        for (const QString &table :
+             {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
+            statements << QStringLiteral(
+                              "CREATE TABLE [%1] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+                              "\"nam\" TEXT)")
                               .arg(table);
         }
     }
     return statements;
 }
 
-bool fillTemplate(QSqlDatabase &db, QString *error)
-{
+bool fillTemplate(QSqlDatabase &db, QString *error) {
     QSqlQuery q(db);
     for (const QString &statement : schemaStatements()) {
         if (!q.exec(statement)) {
@@ -77,7 +83,8 @@ bool fillTemplate(QSqlDatabase &db, QString *error)
         }
     }
     for (int day = 1; day <= 7; ++day) {
-        for (const QString &table : {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
+        for (const QString &table :
+             {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
             for (int lesson = 0; lesson < TemplateSchema::DefaultLessonsPerDay; ++lesson) {
                 if (!q.exec(QStringLiteral("INSERT INTO [%1] (\"nam\") VALUES ('.')").arg(table))) {
                     *error = q.lastError().text();
@@ -91,18 +98,15 @@ bool fillTemplate(QSqlDatabase &db, QString *error)
 
 } // namespace
 
-QString TemplateSchema::setkaUrTable(int day)
-{
+QString TemplateSchema::setkaUrTable(int day) {
     return QStringLiteral("SetkaUr_") + QString::number(day);
 }
 
-QString TemplateSchema::setkaKabTable(int day)
-{
+QString TemplateSchema::setkaKabTable(int day) {
     return QStringLiteral("SetkaKab_") + QString::number(day);
 }
 
-bool TemplateSchema::create(const QString &path, QString *error)
-{
+bool TemplateSchema::create(const QString &path, QString *error) {
     static QAtomicInt counter;
     const QString connection =
         QStringLiteral("kranvel-template-%1").arg(counter.fetchAndAddRelaxed(1));

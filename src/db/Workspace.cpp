@@ -7,17 +7,16 @@
 
 namespace kranvel {
 
-QString Workspace::subfolder(const QString &adr, const QString &name)
-{
+QString Workspace::subfolder(const QString &adr, const QString &name) {
     return QDir(adr).filePath(name);
 }
 
-bool Workspace::prepare(const QString &adr, QString *databasePath, QString *error)
-{
+bool Workspace::prepare(const QString &adr, QString *databasePath, QString *error) {
     const QDir dir(adr);
     for (const char *folder : {"r_data", "setka", "raspisanie"}) {
         if (!dir.mkpath(QLatin1String(folder))) {
-            *error = QStringLiteral("Не удалось создать папку %1").arg(dir.filePath(QLatin1String(folder)));
+            *error = QStringLiteral("Не удалось создать папку %1")
+                         .arg(dir.filePath(QLatin1String(folder)));
             return false;
         }
     }
@@ -27,13 +26,15 @@ bool Workspace::prepare(const QString &adr, QString *databasePath, QString *erro
     if (!QFile::exists(database)) {
         if (QFile::exists(templateFile)) {
             if (!QFile::copy(templateFile, database)) {
-                *error = QStringLiteral("Не удалось скопировать %1 в %2").arg(templateFile, database);
+                *error =
+                    QStringLiteral("Не удалось скопировать %1 в %2").arg(templateFile, database);
                 return false;
             }
         } else {
             QString reason;
             if (!TemplateSchema::create(database, &reason)) {
-                *error = QStringLiteral("Не удалось создать базу данных %1:\r%2").arg(database, reason);
+                *error =
+                    QStringLiteral("Не удалось создать базу данных %1:\r%2").arg(database, reason);
                 return false;
             }
         }

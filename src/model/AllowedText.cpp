@@ -5,21 +5,20 @@
 
 namespace kranvel {
 
-const QString soob_zapret_simv = QStringLiteral(
-    "Можно использовать лишь:\rбуквы русского и латинского алфавита\rцифры\rзнаки пробел / \\ - . ( )");
+const QString soob_zapret_simv =
+    QStringLiteral("Можно использовать лишь:\rбуквы русского и латинского алфавита\rцифры\rзнаки "
+                   "пробел / \\ - . ( )");
 
 namespace {
 
-QTextCodec *codec1251()
-{
+QTextCodec *codec1251() {
     static QTextCodec *const codec = QTextCodec::codecForName("Windows-1251");
     Q_ASSERT(codec);
     return codec;
 }
 
 // Code point -> byte of the code page, built once from the codec's own decoding.
-const QHash<char32_t, char> &encodingTable()
-{
+const QHash<char32_t, char> &encodingTable() {
     static const QHash<char32_t, char> table = [] {
         QHash<char32_t, char> t;
         for (int b = 0; b < 256; ++b) {
@@ -32,16 +31,14 @@ const QHash<char32_t, char> &encodingTable()
     return table;
 }
 
-bool allowedByte(uchar b)
-{
-    return b == 0x0D || b == 0x20 || b == 0x28 || b == 0x29 || (b >= 0x2D && b <= 0x39)
-           || (b >= 0x41 && b <= 0x5A) || b == 0x5C || (b >= 0x61 && b <= 0x7A) || b >= 0xC0;
+bool allowedByte(uchar b) {
+    return b == 0x0D || b == 0x20 || b == 0x28 || b == 0x29 || (b >= 0x2D && b <= 0x39) ||
+           (b >= 0x41 && b <= 0x5A) || b == 0x5C || (b >= 0x61 && b <= 0x7A) || b >= 0xC0;
 }
 
 } // namespace
 
-QByteArray toWindows1251(const QString &s)
-{
+QByteArray toWindows1251(const QString &s) {
     const QHash<char32_t, char> &table = encodingTable();
     QByteArray bytes;
     bytes.reserve(s.size());
@@ -50,13 +47,11 @@ QByteArray toWindows1251(const QString &s)
     return bytes;
 }
 
-QString fromWindows1251(const QByteArray &bytes)
-{
+QString fromWindows1251(const QByteArray &bytes) {
     return codec1251()->toUnicode(bytes);
 }
 
-bool ZapretSimv(const QString &s)
-{
+bool ZapretSimv(const QString &s) {
     const QByteArray bytes = toWindows1251(s);
     for (const char c : bytes) {
         if (!allowedByte(uchar(c)))

@@ -29,8 +29,7 @@ inline constexpr std::array<Argb, 19> colorr = {
 };
 
 // Red with the given alpha (0..255), the colour of the attention blink.
-constexpr Argb GenerateRandomColor(int alpha)
-{
+constexpr Argb GenerateRandomColor(int alpha) {
     return (Argb(alpha & 0xFF) << 24) | 0x00FF0000;
 }
 

@@ -6,20 +6,20 @@ namespace kranvel {
 
 // The user's choices of the settings page, as the rest of the program reads them.
 struct Settings {
-    QString serverHost;                // set_1/3
-    int serverPort = 0;                // set_1/4
-    QString serverLogin;               // set_1/5
-    bool useServer = false;            // set_1/7
-    bool portrait = true;              // set_1/8
-    bool classNamesInRow = true;       // set_1/9
-    bool roomsFromTemplate = false;    // CheckBox1
+    QString serverHost;                 // set_1/3
+    int serverPort = 0;                 // set_1/4
+    QString serverLogin;                // set_1/5
+    bool useServer = false;             // set_1/7
+    bool portrait = true;               // set_1/8
+    bool classNamesInRow = true;        // set_1/9
+    bool roomsFromTemplate = false;     // CheckBox1
     bool roomsToTemplateExport = false; // CheckBox5
-    bool animateMoves = false;         // set_2/2
-    bool secondShift = false;          // set_2/6, "Вторая смена"
-    bool shiftsInOneTable = false;     // set_2/7
-    bool keepWindowHeight = false;     // set_3/2
-    int columnWidth = 55;              // set_3/4, 55..80 in steps of 5
-    bool capitalClassLetters = false;  // set_3/5
+    bool animateMoves = false;          // set_2/2
+    bool secondShift = false;           // set_2/6, "Вторая смена"
+    bool shiftsInOneTable = false;      // set_2/7
+    bool keepWindowHeight = false;      // set_3/2
+    int columnWidth = 55;               // set_3/4, 55..80 in steps of 5
+    bool capitalClassLetters = false;   // set_3/5
 };
 
 } // namespace kranvel

@@ -2,14 +2,12 @@
 
 namespace kranvel {
 
-int TeacherColorCounter::next()
-{
+int TeacherColorCounter::next() {
     m_collor = m_collor >= ColorCount ? 1 : m_collor + 1;
     return m_collor;
 }
 
-int UchCvet(const TMasRecord2 &mas_Nagruzka, const QString &uchitel)
-{
+int UchCvet(const TMasRecord2 &mas_Nagruzka, const QString &uchitel) {
     for (const QStringList &row : mas_Nagruzka) {
         if (row.size() > 2 && row.at(1) == uchitel) {
             bool ok = false;
@@ -20,8 +18,7 @@ int UchCvet(const TMasRecord2 &mas_Nagruzka, const QString &uchitel)
     return 0;
 }
 
-Argb teacherColor(const TMasRecord2 &mas_Nagruzka, const QString &uchitel)
-{
+Argb teacherColor(const TMasRecord2 &mas_Nagruzka, const QString &uchitel) {
     return colorr[UchCvet(mas_Nagruzka, uchitel)];
 }
 

@@ -2,8 +2,7 @@
 
 namespace kranvel {
 
-TeacherNames splitTeacherText(const QString &text)
-{
+TeacherNames splitTeacherText(const QString &text) {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     if (comma < 0)
         return {QString(), text};
@@ -11,8 +10,7 @@ TeacherNames splitTeacherText(const QString &text)
     return {text.left(comma), separator < 0 ? QString() : text.mid(separator + 2)};
 }
 
-TeacherNames splitTeacherTextExact(const QString &text, QChar marker)
-{
+TeacherNames splitTeacherTextExact(const QString &text, QChar marker) {
     const qsizetype separator = text.indexOf(QLatin1String(", "));
     if (separator < 0)
         return {text, QString(marker)};

@@ -17,8 +17,7 @@ struct TUchPredm {
     QStringList uchitel; // entry k: its teachers, each name followed by ","
     int Count = 0;
 
-    void clear()
-    {
+    void clear() {
         predmet.clear();
         uchitel.clear();
         Count = 0;

@@ -5,8 +5,7 @@
 #include <QTextStream>
 #include <QThread>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;

@@ -24,15 +24,13 @@ private Q_SLOTS:
 
 namespace {
 
-StartupOptions optionsFor(const QTemporaryDir &dir)
-{
+StartupOptions optionsFor(const QTemporaryDir &dir) {
     return {dir.path(), dir.filePath(QStringLiteral("guard.lock"))};
 }
 
 } // namespace
 
-void TestMainWindow::firstStartInAnEmptyFolder()
-{
+void TestMainWindow::firstStartInAnEmptyFolder() {
     QTemporaryDir dir;
     MainWindow window(optionsFor(dir));
     window.show();
@@ -52,7 +50,8 @@ void TestMainWindow::firstStartInAnEmptyFolder()
     QCOMPARE(tabs->button(Mode::Load)->fill(), colors::Inactive);
     for (const char *page : {"Tab_1", "Tab_2", "Tab_4"})
         QVERIFY(!window.findChild<QWidget *>(QLatin1String(page))->isVisible());
-    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("SpeedB2"))->text(), QStringLiteral("Нагрузка"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("SpeedB2"))->text(),
+             QStringLiteral("Нагрузка"));
     QCOMPARE(tabs->button(Mode::Load)->size(), QSize(100, 25));
 
     QTest::mouseClick(tabs->button(Mode::Settings), Qt::LeftButton);
@@ -62,15 +61,15 @@ void TestMainWindow::firstStartInAnEmptyFolder()
     QCOMPARE(window.session().mode, Mode::Settings);
 }
 
-void TestMainWindow::closingAsksFirst()
-{
+void TestMainWindow::closingAsksFirst() {
     QTemporaryDir dir;
     MainWindow window(optionsFor(dir));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto answerWith = [&](const char *button) {
         QTimer::singleShot(0, &window, [&window, button] {
-            QTest::mouseClick(window.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+            QTest::mouseClick(window.findChild<QPushButton *>(QLatin1String(button)),
+                              Qt::LeftButton);
         });
     };
 
@@ -89,8 +88,7 @@ void TestMainWindow::closingAsksFirst()
     QCOMPARE(window.session().RecExit, 1);
 }
 
-void TestMainWindow::secondInstanceOnlySaysSo()
-{
+void TestMainWindow::secondInstanceOnlySaysSo() {
     QTemporaryDir dir;
     SingleInstanceGuard first(dir.filePath(QStringLiteral("guard.lock")));
     QVERIFY(first.tryAcquire());

@@ -27,15 +27,16 @@ private Q_SLOTS:
     void draggedBoxIsCentredAgain();
 
 private:
-    QPushButton *button(const char *name) const
-    {
+    QPushButton *button(const char *name) const {
         return m_host->findChild<QPushButton *>(QLatin1String(name));
     }
-    QLabel *label(const char *name) const { return m_host->findChild<QLabel *>(QLatin1String(name)); }
+    QLabel *label(const char *name) const {
+        return m_host->findChild<QLabel *>(QLatin1String(name));
+    }
     // Clicks a button of the question box once the question is showing.
-    void clickLater(const char *name)
-    {
-        QTimer::singleShot(0, this, [this, name] { QTest::mouseClick(button(name), Qt::LeftButton); });
+    void clickLater(const char *name) {
+        QTimer::singleShot(0, this,
+                           [this, name] { QTest::mouseClick(button(name), Qt::LeftButton); });
     }
 
     QWidget *m_host = nullptr;
@@ -43,8 +44,7 @@ private:
     MessageOverlay *m_overlay = nullptr;
 };
 
-void TestMessageOverlay::init()
-{
+void TestMessageOverlay::init() {
     m_host = new QWidget;
     m_host->resize(800, 600);
     m_page = new QWidget(m_host);
@@ -53,13 +53,11 @@ void TestMessageOverlay::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_host));
 }
 
-void TestMessageOverlay::cleanup()
-{
+void TestMessageOverlay::cleanup() {
     delete m_host;
 }
 
-void TestMessageOverlay::ordinaryMessageShowsPraise()
-{
+void TestMessageOverlay::ordinaryMessageShowsPraise() {
     QSet<QString> seen;
     for (int i = 0; i < 60; ++i) {
         m_overlay->inform(QStringLiteral("Данные сохранены"));
@@ -77,8 +75,7 @@ void TestMessageOverlay::ordinaryMessageShowsPraise()
     QCOMPARE(m_overlay->infoBox()->size(), QSize(270, 164 + OverlayPanel::TitleHeight));
 }
 
-void TestMessageOverlay::errorKinds_data()
-{
+void TestMessageOverlay::errorKinds_data() {
     QTest::addColumn<MessageKind>("kind");
     QTest::addColumn<bool>("praise");
     QTest::addColumn<QString>("caption");
@@ -87,8 +84,7 @@ void TestMessageOverlay::errorKinds_data()
     QTest::newRow("fatal") << MessageKind::Fatal << false << QStringLiteral("Какая жаль");
 }
 
-void TestMessageOverlay::errorKinds()
-{
+void TestMessageOverlay::errorKinds() {
     QFETCH(MessageKind, kind);
     QFETCH(bool, praise);
     QFETCH(QString, caption);
@@ -100,16 +96,14 @@ void TestMessageOverlay::errorKinds()
         QCOMPARE(button("Button1")->text(), caption);
 }
 
-void TestMessageOverlay::fatalButtonEndsTheProgram()
-{
+void TestMessageOverlay::fatalButtonEndsTheProgram() {
     QSignalSpy terminate(m_overlay, &MessageOverlay::terminateRequested);
     m_overlay->inform(QStringLiteral("Программа уже запущена"), MessageKind::Fatal);
     QTest::mouseClick(button("Button1"), Qt::LeftButton);
     QCOMPARE(terminate.size(), 1);
 }
 
-void TestMessageOverlay::buttonReenablesPages()
-{
+void TestMessageOverlay::buttonReenablesPages() {
     m_overlay->inform(QStringLiteral("Готово"));
     QVERIFY(!m_page->isEnabled());
     QTest::mouseClick(button("Button1"), Qt::LeftButton);
@@ -117,8 +111,7 @@ void TestMessageOverlay::buttonReenablesPages()
     QVERIFY(!m_overlay->infoBox()->isVisible());
 }
 
-void TestMessageOverlay::editorPanelStaysEnabledUnderMessage()
-{
+void TestMessageOverlay::editorPanelStaysEnabledUnderMessage() {
     auto *editor = new QWidget(m_host);
     editor->setObjectName(QStringLiteral("Rct_Spis_Predmet"));
     m_overlay->registerEditorPanel(editor);
@@ -131,16 +124,14 @@ void TestMessageOverlay::editorPanelStaysEnabledUnderMessage()
     QVERIFY(!m_page->isEnabled());
 }
 
-void TestMessageOverlay::questionAnswers_data()
-{
+void TestMessageOverlay::questionAnswers_data() {
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<bool>("yes");
     QTest::newRow("Да") << QStringLiteral("ButtonSoob1") << true;
     QTest::newRow("Нет") << QStringLiteral("ButtonSoob2") << false;
 }
 
-void TestMessageOverlay::questionAnswers()
-{
+void TestMessageOverlay::questionAnswers() {
     QFETCH(QString, buttonName);
     QFETCH(bool, yes);
     bool focusOnYes = false;
@@ -162,14 +153,14 @@ void TestMessageOverlay::questionAnswers()
     QCOMPARE(button("ButtonSoob2")->text(), QStringLiteral("Нет"));
 }
 
-void TestMessageOverlay::nestedQuestionsGetTheirOwnAnswers()
-{
+void TestMessageOverlay::nestedQuestionsGetTheirOwnAnswers() {
     bool inner = true;
     QString textAfterInner;
     QTimer::singleShot(0, this, [&] {
         // While the outer question waits, a second question is asked and answered "Нет".
         clickLater("ButtonSoob2");
-        inner = m_overlay->ask(QStringLiteral("Несохраненные данные будут удалены.\r\nЗакрыть программу?"));
+        inner = m_overlay->ask(
+            QStringLiteral("Несохраненные данные будут удалены.\r\nЗакрыть программу?"));
         textAfterInner = label("LabelSoob1")->text();
         clickLater("ButtonSoob1");
     });
@@ -180,14 +171,13 @@ void TestMessageOverlay::nestedQuestionsGetTheirOwnAnswers()
     QVERIFY(!m_overlay->questionBox()->isVisible());
 }
 
-void TestMessageOverlay::draggedBoxIsCentredAgain()
-{
+void TestMessageOverlay::draggedBoxIsCentredAgain() {
     m_overlay->inform(QStringLiteral("Готово"));
     OverlayPanel *box = m_overlay->infoBox();
     const QPoint centred = box->pos();
     QTest::mousePress(box, Qt::LeftButton, {}, QPoint(20, 10));
-    QMouseEvent move(QEvent::MouseMove, QPointF(80, 60), box->mapToGlobal(QPointF(80, 60)), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(80, 60), box->mapToGlobal(QPointF(80, 60)),
+                     Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(box, &move);
     QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(80, 60));
     QCOMPARE(box->pos(), centred + QPoint(60, 50));

@@ -15,8 +15,7 @@ private Q_SLOTS:
 
 private:
     // Starts a process that takes the guard and waits until it says so.
-    bool startHolder(QProcess &holder, const QString &lockPath)
-    {
+    bool startHolder(QProcess &holder, const QString &lockPath) {
         holder.start(QStringLiteral(INSTANCE_HOLDER), {lockPath});
         if (!holder.waitForStarted() || !holder.waitForReadyRead(10000))
             return false;
@@ -24,8 +23,7 @@ private:
     }
 };
 
-void TestSingleInstance::secondProcessIsRefusedWhileTheFirstRuns()
-{
+void TestSingleInstance::secondProcessIsRefusedWhileTheFirstRuns() {
     QTemporaryDir dir;
     const QString lockPath = dir.filePath(QStringLiteral("Tarvendo_Rasp.lock"));
     QProcess first;
@@ -38,15 +36,13 @@ void TestSingleInstance::secondProcessIsRefusedWhileTheFirstRuns()
     first.waitForFinished();
 }
 
-void TestSingleInstance::guardIsFreedWhenTheFirstProcessDies_data()
-{
+void TestSingleInstance::guardIsFreedWhenTheFirstProcessDies_data() {
     QTest::addColumn<bool>("crash");
     QTest::newRow("ends normally") << false;
     QTest::newRow("crashes") << true;
 }
 
-void TestSingleInstance::guardIsFreedWhenTheFirstProcessDies()
-{
+void TestSingleInstance::guardIsFreedWhenTheFirstProcessDies() {
     QFETCH(bool, crash);
     QTemporaryDir dir;
     const QString lockPath = dir.filePath(QStringLiteral("Tarvendo_Rasp.lock"));

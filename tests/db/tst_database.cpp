@@ -29,8 +29,7 @@ private Q_SLOTS:
     void classCellsHoldAtMost255Characters();
 };
 
-void TestDatabase::chislo_data()
-{
+void TestDatabase::chislo_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("number");
     QTest::newRow("empty") << QString() << QStringLiteral("0");
@@ -43,30 +42,29 @@ void TestDatabase::chislo_data()
     QTest::newRow("negative") << QStringLiteral("-3") << QStringLiteral("-3");
 }
 
-void TestDatabase::chislo()
-{
+void TestDatabase::chislo() {
     QFETCH(QString, text);
     QFETCH(QString, number);
     QCOMPARE(kranvel::chislo(text), number);
 }
 
-void TestDatabase::chisloInt()
-{
+void TestDatabase::chisloInt() {
     QCOMPARE(ChisloInt(QStringLiteral("8080")), 8080);
     QCOMPARE(ChisloInt(QStringLiteral("80a")), 0);
     QCOMPARE(ChisloInt(QString()), 0);
 }
 
-void TestDatabase::freshDatabaseHoldsTheTemplate()
-{
+void TestDatabase::freshDatabaseHoldsTheTemplate() {
     TestWorkspace ws;
     QVERIFY(ws.isValid());
-    const TMasRecord2 settings = ws.db().SpisZapis(QStringLiteral("set_1"), QStringLiteral("Setting"));
+    const TMasRecord2 settings =
+        ws.db().SpisZapis(QStringLiteral("set_1"), QStringLiteral("Setting"));
     QCOMPARE(settings.size(), 9);
     QCOMPARE(settings.first().first(), QStringLiteral("1"));
     QCOMPARE(settings.last().first(), QStringLiteral("9"));
     for (int day = 1; day <= 7; ++day) {
-        for (const QString &table : {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
+        for (const QString &table :
+             {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
             bool ok = false;
             const TMasRecord2 rows = ws.db().SpisZapis(QStringLiteral("*Setka"), table, {}, &ok);
             QVERIFY(ok);
@@ -82,97 +80,114 @@ void TestDatabase::freshDatabaseHoldsTheTemplate()
     QVERIFY(ws.prompts.messages.isEmpty());
 }
 
-void TestDatabase::schitDan()
-{
+void TestDatabase::schitDan() {
     TestWorkspace ws;
     Database &db = ws.db();
     QVERIFY(db.ZapisDan(QStringLiteral("Setting"), QStringLiteral("set_1"), QStringLiteral("2.5"),
                         QStringLiteral("2")));
-    QCOMPARE(db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("2"), 1),
-             QStringLiteral("2,5"));
-    QCOMPARE(db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("2"), 0),
-             QStringLiteral("2.5"));
+    QCOMPARE(
+        db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("2"), 1),
+        QStringLiteral("2,5"));
+    QCOMPARE(
+        db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("2"), 0),
+        QStringLiteral("2.5"));
     // NULL cell, missing row, missing column, bad id.
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Kab"), QStringLiteral("12"), QStringLiteral("kab")));
+    QVERIFY(
+        db.Dob_v_Tabl_Stroku(QStringLiteral("Kab"), QStringLiteral("12"), QStringLiteral("kab")));
     QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), QStringLiteral("Иванов"),
                                  QStringLiteral("fio")));
-    QCOMPARE(db.SchitDan(QStringLiteral("color"), QStringLiteral("Nagruzka"), QStringLiteral("1"), 1),
-             QStringLiteral("0"));
-    QCOMPARE(db.SchitDan(QStringLiteral("color"), QStringLiteral("Nagruzka"), QStringLiteral("1"), 0),
-             QString());
-    QCOMPARE(db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("99"), 0),
-             QString());
-    QCOMPARE(db.SchitDan(QStringLiteral("nothing"), QStringLiteral("Setting"), QStringLiteral("1"), 1),
-             QStringLiteral("0"));
-    QCOMPARE(db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("x"), 1),
-             QStringLiteral("0"));
+    QCOMPARE(
+        db.SchitDan(QStringLiteral("color"), QStringLiteral("Nagruzka"), QStringLiteral("1"), 1),
+        QStringLiteral("0"));
+    QCOMPARE(
+        db.SchitDan(QStringLiteral("color"), QStringLiteral("Nagruzka"), QStringLiteral("1"), 0),
+        QString());
+    QCOMPARE(
+        db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("99"), 0),
+        QString());
+    QCOMPARE(
+        db.SchitDan(QStringLiteral("nothing"), QStringLiteral("Setting"), QStringLiteral("1"), 1),
+        QStringLiteral("0"));
+    QCOMPARE(
+        db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("x"), 1),
+        QStringLiteral("0"));
     QVERIFY(db.ZapisDan(QStringLiteral("Setting"), QStringLiteral("set_2"), QStringLiteral("текст"),
                         QStringLiteral("1")));
-    QCOMPARE(db.SchitDan(QStringLiteral("set_2"), QStringLiteral("Setting"), QStringLiteral("1"), 1),
-             QStringLiteral("0"));
+    QCOMPARE(
+        db.SchitDan(QStringLiteral("set_2"), QStringLiteral("Setting"), QStringLiteral("1"), 1),
+        QStringLiteral("0"));
     QVERIFY(ws.prompts.messages.isEmpty());
 }
 
-void TestDatabase::spisZapisShapes()
-{
+void TestDatabase::spisZapisShapes() {
     TestWorkspace ws;
     Database &db = ws.db();
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"), QStringLiteral("klass")));
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("6б"), QStringLiteral("klass")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"),
+                                 QStringLiteral("klass")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("6б"),
+                                 QStringLiteral("klass")));
     const TMasRecord2 klasses = db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"));
     QCOMPARE(klasses, (TMasRecord2{{"1", "5а"}, {"2", "6б"}}));
 
     for (const QStringList &klass : klasses) {
-        QVERIFY(db.Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), Database::classColumn(klass.at(0))));
-        QVERIFY(db.Dob_v_Tabl_Stolbec(QStringLiteral("SetkaUr_1"), Database::classColumn(klass.at(0))));
+        QVERIFY(
+            db.Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), Database::classColumn(klass.at(0))));
+        QVERIFY(
+            db.Dob_v_Tabl_Stolbec(QStringLiteral("SetkaUr_1"), Database::classColumn(klass.at(0))));
     }
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), QStringLiteral("Иванов"), QStringLiteral("fio")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), QStringLiteral("Иванов"),
+                                 QStringLiteral("fio")));
     QVERIFY(db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("color"), QStringLiteral("4"),
                         QStringLiteral("1")));
-    QVERIFY(db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("2_kl"), QStringLiteral("Химия\r"),
-                        QStringLiteral("1")));
+    QVERIFY(db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("2_kl"),
+                        QStringLiteral("Химия\r"), QStringLiteral("1")));
 
-    const TMasRecord2 load = db.SpisZapis(QStringLiteral("*Nagruzka"), QStringLiteral("Nagruzka"), klasses);
+    const TMasRecord2 load =
+        db.SpisZapis(QStringLiteral("*Nagruzka"), QStringLiteral("Nagruzka"), klasses);
     QCOMPARE(load, (TMasRecord2{{"1", "Иванов", "4", "", "Химия\r"}}));
 
-    QVERIFY(db.ZapisDan(QStringLiteral("SetkaUr_1"), QStringLiteral("1_kl"), QStringLiteral("Физика"),
-                        QStringLiteral("3")));
-    const TMasRecord2 setka = db.SpisZapis(QStringLiteral("*Setka"), QStringLiteral("SetkaUr_1"), klasses);
+    QVERIFY(db.ZapisDan(QStringLiteral("SetkaUr_1"), QStringLiteral("1_kl"),
+                        QStringLiteral("Физика"), QStringLiteral("3")));
+    const TMasRecord2 setka =
+        db.SpisZapis(QStringLiteral("*Setka"), QStringLiteral("SetkaUr_1"), klasses);
     QCOMPARE(setka.size(), 7);
     QCOMPARE(setka.at(0), QStringList({"", "", ""}));
     QCOMPARE(setka.at(3), QStringList({"3", "Физика", ""}));
     QCOMPARE(setka.at(6).at(0), QStringLiteral("6"));
 }
 
-void TestDatabase::insertedRowComesLast()
-{
+void TestDatabase::insertedRowComesLast() {
     TestWorkspace ws;
     Database &db = ws.db();
     for (const char *name : {"Яковлев", "Абрамов", "Борисов"})
-        QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), QString::fromUtf8(name), QStringLiteral("fio")));
+        QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), QString::fromUtf8(name),
+                                     QStringLiteral("fio")));
     const TMasRecord2 teachers = db.SpisZapis(QStringLiteral("fio"), QStringLiteral("Nagruzka"));
     QCOMPARE(teachers.size(), 3);
     QCOMPARE(teachers.last(), QStringList({"3", "Борисов"}));
 }
 
-void TestDatabase::idsAreNeverReused()
-{
+void TestDatabase::idsAreNeverReused() {
     TestWorkspace ws;
     Database &db = ws.db();
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"), QStringLiteral("klass")));
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5б"), QStringLiteral("klass")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"),
+                                 QStringLiteral("klass")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5б"),
+                                 QStringLiteral("klass")));
     QVERIFY(db.DelStrokTable(QStringLiteral("Klass"), QStringLiteral("2")));
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5в"), QStringLiteral("klass")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5в"),
+                                 QStringLiteral("klass")));
     const TMasRecord2 klasses = db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"));
     QCOMPARE(klasses, (TMasRecord2{{"1", "5а"}, {"3", "5в"}}));
 }
 
-void TestDatabase::classColumnInAllFifteenTables()
-{
+void TestDatabase::classColumnInAllFifteenTables() {
     TestWorkspace ws;
     Database &db = ws.db();
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), QStringLiteral("Иванов"), QStringLiteral("fio")));
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"), QStringLiteral("klass")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), QStringLiteral("Иванов"),
+                                 QStringLiteral("fio")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"),
+                                 QStringLiteral("klass")));
     const TMasRecord2 klasses = db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"));
     QStringList tables{QStringLiteral("Nagruzka")};
     for (int day = 1; day <= 7; ++day)
@@ -202,47 +217,52 @@ void TestDatabase::classColumnInAllFifteenTables()
     QCOMPARE(ws.prompts.messages.first().kind, MessageKind::Error);
 }
 
-void TestDatabase::shitIdIgnoresCyrillicCase()
-{
+void TestDatabase::shitIdIgnoresCyrillicCase() {
     TestWorkspace ws;
     Database &db = ws.db();
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"), QStringLiteral("klass")));
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("11Я"), QStringLiteral("klass")));
-    QCOMPARE(db.ShitId(QStringLiteral("Klass"), QStringLiteral("klass"), QStringLiteral("5А")), QStringLiteral("1"));
-    QCOMPARE(db.ShitId(QStringLiteral("Klass"), QStringLiteral("klass"), QStringLiteral("11я")), QStringLiteral("2"));
-    QCOMPARE(db.ShitId(QStringLiteral("Klass"), QStringLiteral("klass"), QStringLiteral("7в")), QString());
-    QCOMPARE(db.ShitId(QStringLiteral("Klass"), QStringLiteral("missing"), QStringLiteral("5а")), QString());
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"),
+                                 QStringLiteral("klass")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("11Я"),
+                                 QStringLiteral("klass")));
+    QCOMPARE(db.ShitId(QStringLiteral("Klass"), QStringLiteral("klass"), QStringLiteral("5А")),
+             QStringLiteral("1"));
+    QCOMPARE(db.ShitId(QStringLiteral("Klass"), QStringLiteral("klass"), QStringLiteral("11я")),
+             QStringLiteral("2"));
+    QCOMPARE(db.ShitId(QStringLiteral("Klass"), QStringLiteral("klass"), QStringLiteral("7в")),
+             QString());
+    QCOMPARE(db.ShitId(QStringLiteral("Klass"), QStringLiteral("missing"), QStringLiteral("5а")),
+             QString());
     QVERIFY(ws.prompts.messages.isEmpty());
 }
 
-void TestDatabase::apostropheIsStored()
-{
+void TestDatabase::apostropheIsStored() {
     TestWorkspace ws;
     Database &db = ws.db();
     const QString room = QStringLiteral("Д'Артаньян'); DROP TABLE Kab; --");
     QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Kab"), room, QStringLiteral("kab")));
-    QCOMPARE(db.SpisZapis(QStringLiteral("kab"), QStringLiteral("Kab")), (TMasRecord2{{"1", room}}));
-    QVERIFY(db.ZapisDan(QStringLiteral("Setting"), QStringLiteral("set_1"), QStringLiteral("o'host"),
-                        QStringLiteral("3")));
-    QCOMPARE(db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("3"), 0),
-             QStringLiteral("o'host"));
+    QCOMPARE(db.SpisZapis(QStringLiteral("kab"), QStringLiteral("Kab")),
+             (TMasRecord2{{"1", room}}));
+    QVERIFY(db.ZapisDan(QStringLiteral("Setting"), QStringLiteral("set_1"),
+                        QStringLiteral("o'host"), QStringLiteral("3")));
+    QCOMPARE(
+        db.SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"), QStringLiteral("3"), 0),
+        QStringLiteral("o'host"));
     QCOMPARE(db.ShitId(QStringLiteral("Kab"), QStringLiteral("kab"), room), QStringLiteral("1"));
 }
 
-void TestDatabase::deleteRows()
-{
+void TestDatabase::deleteRows() {
     TestWorkspace ws;
     Database &db = ws.db();
     for (const char *subject : {"Химия", "Физика", "Музыка"})
-        QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("SpisPredm"), QString::fromUtf8(subject), QStringLiteral("nam")));
+        QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("SpisPredm"), QString::fromUtf8(subject),
+                                     QStringLiteral("nam")));
     QVERIFY(db.DelStrokTable(QStringLiteral("SpisPredm"), QStringLiteral("2")));
     QCOMPARE(db.SpisZapis(QStringLiteral("nam"), QStringLiteral("SpisPredm")).size(), 2);
     QVERIFY(db.DelStrokTable(QStringLiteral("SpisPredm"), QString()));
     QVERIFY(db.SpisZapis(QStringLiteral("nam"), QStringLiteral("SpisPredm")).isEmpty());
 }
 
-void TestDatabase::badIdentifiersAreRefused()
-{
+void TestDatabase::badIdentifiersAreRefused() {
     TestWorkspace ws;
     Database &db = ws.db();
     QVERIFY(!db.ZapisDan(QStringLiteral("Setting] ; DROP TABLE [Kab"), QStringLiteral("set_1"),
@@ -256,11 +276,11 @@ void TestDatabase::badIdentifiersAreRefused()
     QVERIFY(!Database::isValidIdentifier(QStringLiteral("a b")));
 }
 
-void TestDatabase::errorsAreReportedNotThrown()
-{
+void TestDatabase::errorsAreReportedNotThrown() {
     TestWorkspace ws;
     Database &db = ws.db();
-    QVERIFY(!db.Dob_v_Tabl_Stroku(QStringLiteral("NoSuchTable"), QStringLiteral("x"), QStringLiteral("nam")));
+    QVERIFY(!db.Dob_v_Tabl_Stroku(QStringLiteral("NoSuchTable"), QStringLiteral("x"),
+                                  QStringLiteral("nam")));
     QCOMPARE(ws.prompts.messages.size(), 1);
     QCOMPARE(ws.prompts.messages.first().kind, MessageKind::Error);
     QVERIFY(ws.prompts.lastMessage().startsWith(QStringLiteral("Ошибка базы данных:")));
@@ -271,14 +291,14 @@ void TestDatabase::errorsAreReportedNotThrown()
     QCOMPARE(ws.prompts.messages.size(), 2);
 }
 
-void TestDatabase::transactionRollsBackOnFailure()
-{
+void TestDatabase::transactionRollsBackOnFailure() {
     TestWorkspace ws;
     Database &db = ws.db();
     const bool committed = db.transaction([&] {
-        return db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"), QStringLiteral("klass"))
-               && db.Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), QStringLiteral("1_kl"))
-               && db.Dob_v_Tabl_Stolbec(QStringLiteral("NoSuchTable"), QStringLiteral("1_kl"));
+        return db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"),
+                                    QStringLiteral("klass")) &&
+               db.Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), QStringLiteral("1_kl")) &&
+               db.Dob_v_Tabl_Stolbec(QStringLiteral("NoSuchTable"), QStringLiteral("1_kl"));
     });
     QVERIFY(!committed);
     QVERIFY(db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass")).isEmpty());
@@ -296,22 +316,25 @@ void TestDatabase::transactionRollsBackOnFailure()
     QVERIFY(db.SpisZapis(QStringLiteral("kab"), QStringLiteral("Kab")).isEmpty());
 
     QVERIFY(db.transaction([&] {
-        return db.Dob_v_Tabl_Stroku(QStringLiteral("Kab"), QStringLiteral("14"), QStringLiteral("kab"));
+        return db.Dob_v_Tabl_Stroku(QStringLiteral("Kab"), QStringLiteral("14"),
+                                    QStringLiteral("kab"));
     }));
     QCOMPARE(db.SpisZapis(QStringLiteral("kab"), QStringLiteral("Kab")).size(), 1);
 }
 
-void TestDatabase::classCellsHoldAtMost255Characters()
-{
+void TestDatabase::classCellsHoldAtMost255Characters() {
     TestWorkspace ws;
     Database &db = ws.db();
-    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), QStringLiteral("Иванов"), QStringLiteral("fio")));
+    QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), QStringLiteral("Иванов"),
+                                 QStringLiteral("fio")));
     QVERIFY(db.Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), QStringLiteral("1_kl")));
-    QVERIFY(db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("1_kl"), QString(255, QLatin1Char('a')),
-                        QStringLiteral("1")));
-    QVERIFY(!db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("1_kl"), QString(256, QLatin1Char('a')),
-                         QStringLiteral("1")));
-    QCOMPARE(db.SchitDan(QStringLiteral("1_kl"), QStringLiteral("Nagruzka"), QStringLiteral("1"), 0).size(), 255);
+    QVERIFY(db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("1_kl"),
+                        QString(255, QLatin1Char('a')), QStringLiteral("1")));
+    QVERIFY(!db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("1_kl"),
+                         QString(256, QLatin1Char('a')), QStringLiteral("1")));
+    QCOMPARE(db.SchitDan(QStringLiteral("1_kl"), QStringLiteral("Nagruzka"), QStringLiteral("1"), 0)
+                 .size(),
+             255);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

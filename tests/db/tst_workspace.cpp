@@ -20,13 +20,11 @@ private Q_SLOTS:
 
 namespace {
 
-bool isDir(const QTemporaryDir &dir, const char *name)
-{
+bool isDir(const QTemporaryDir &dir, const char *name) {
     return QFileInfo(dir.filePath(QLatin1String(name))).isDir();
 }
 
-QString firstClass(const QString &databasePath)
-{
+QString firstClass(const QString &databasePath) {
     Database db(databasePath);
     const TMasRecord2 rows = db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"));
     return rows.isEmpty() ? QString() : rows.first().at(1);
@@ -34,8 +32,7 @@ QString firstClass(const QString &databasePath)
 
 } // namespace
 
-void TestWorkspacePreparation::emptyFolderGetsFoldersAndDatabase()
-{
+void TestWorkspacePreparation::emptyFolderGetsFoldersAndDatabase() {
     QTemporaryDir dir;
     QString path;
     QString error;
@@ -49,14 +46,14 @@ void TestWorkspacePreparation::emptyFolderGetsFoldersAndDatabase()
     QCOMPARE(db.SpisZapis(QStringLiteral("set_2"), QStringLiteral("Setting")).size(), 9);
 }
 
-void TestWorkspacePreparation::templateFileIsCopied()
-{
+void TestWorkspacePreparation::templateFileIsCopied() {
     QTemporaryDir dir;
     QString error;
     QVERIFY(TemplateSchema::create(dir.filePath(QStringLiteral("data.000")), &error));
     {
         Database templ(dir.filePath(QStringLiteral("data.000")));
-        QVERIFY(templ.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("9в"), QStringLiteral("klass")));
+        QVERIFY(templ.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("9в"),
+                                        QStringLiteral("klass")));
     }
     QString path;
     QVERIFY(Workspace::prepare(dir.path(), &path, &error));
@@ -65,8 +62,7 @@ void TestWorkspacePreparation::templateFileIsCopied()
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("data.000"))));
 }
 
-void TestWorkspacePreparation::demoDatabaseWins()
-{
+void TestWorkspacePreparation::demoDatabaseWins() {
     QTemporaryDir dir;
     QString error;
     QVERIFY(TemplateSchema::create(dir.filePath(QStringLiteral("dataDemo.bcs")), &error));
@@ -76,15 +72,15 @@ void TestWorkspacePreparation::demoDatabaseWins()
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("data.bcs"))));
 }
 
-void TestWorkspacePreparation::existingFoldersAndDatabaseAreKept()
-{
+void TestWorkspacePreparation::existingFoldersAndDatabaseAreKept() {
     QTemporaryDir dir;
     QString path;
     QString error;
     QVERIFY(Workspace::prepare(dir.path(), &path, &error));
     {
         Database db(path);
-        QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("1а"), QStringLiteral("klass")));
+        QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("1а"),
+                                     QStringLiteral("klass")));
     }
     QFile marker(dir.filePath(QStringLiteral("r_data/01.09.2026.ini")));
     QVERIFY(marker.open(QIODevice::WriteOnly));

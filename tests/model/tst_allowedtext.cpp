@@ -12,8 +12,7 @@ private Q_SLOTS:
     void conversionReplacesMissingCharacters();
 };
 
-void TestAllowedText::zapretSimv_data()
-{
+void TestAllowedText::zapretSimv_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("forbidden");
 
@@ -36,15 +35,13 @@ void TestAllowedText::zapretSimv_data()
     QTest::newRow("emoji") << QStringLiteral("урок 😀") << true;
 }
 
-void TestAllowedText::zapretSimv()
-{
+void TestAllowedText::zapretSimv() {
     QFETCH(QString, text);
     QFETCH(bool, forbidden);
     QCOMPARE(ZapretSimv(text), forbidden);
 }
 
-void TestAllowedText::conversionReplacesMissingCharacters()
-{
+void TestAllowedText::conversionReplacesMissingCharacters() {
     QCOMPARE(toWindows1251(QStringLiteral("Аяß😀")), QByteArray("\xC0\xFF??"));
     QCOMPARE(fromWindows1251(QByteArray("\xC0\xFF")), QStringLiteral("Ая"));
 }

@@ -14,15 +14,13 @@ private Q_SLOTS:
     void lockKeepsTheLessonAsLabel();
 };
 
-void TestDayGrid::startsUnbuilt()
-{
+void TestDayGrid::startsUnbuilt() {
     DayGrid grid;
     QCOMPARE(grid.klassvis(), -1);
     QVERIFY(!grid.isBuilt());
 }
 
-void TestDayGrid::growingKeepsSurvivingCells()
-{
+void TestDayGrid::growingKeepsSurvivingCells() {
     DayGrid grid;
     grid.resize(8, 3);
     grid.cell(8, 3).lesson = QStringLiteral("Физика");
@@ -44,8 +42,7 @@ void TestDayGrid::growingKeepsSurvivingCells()
     QCOMPARE(grid.cell(9, 4).background, colors::White);
 }
 
-void TestDayGrid::shrinkingDropsRowsAndColumns()
-{
+void TestDayGrid::shrinkingDropsRowsAndColumns() {
     DayGrid grid;
     grid.resize(10, 4);
     grid.cell(1, 1).lesson = QStringLiteral("Химия");
@@ -58,8 +55,7 @@ void TestDayGrid::shrinkingDropsRowsAndColumns()
     QVERIFY(grid.cell(9, 1).lesson.isEmpty());
 }
 
-void TestDayGrid::addresses()
-{
+void TestDayGrid::addresses() {
     QCOMPARE(DayGrid::tag(16, 40), 116140);
     QCOMPARE(DayGrid::rowOfTag(116140), 16);
     QCOMPARE(DayGrid::columnOfTag(116140), 40);
@@ -72,8 +68,7 @@ void TestDayGrid::addresses()
     QVERIFY(!DayGrid::parseAddress(QStringLiteral("Иванов"), &row, &column));
 }
 
-void TestDayGrid::lockKeepsTheLessonAsLabel()
-{
+void TestDayGrid::lockKeepsTheLessonAsLabel() {
     DayGrid grid;
     grid.resize(6, 2);
     grid.cell(3, 2).lesson = QStringLiteral("Музыка");

@@ -19,8 +19,7 @@ private Q_SLOTS:
     void splitTeacherTextExact();
 };
 
-void TestSchoolData::colourTable()
-{
+void TestSchoolData::colourTable() {
     QCOMPARE(colorr.size(), size_t(19));
     QCOMPARE(colorr[0], 0xFFFFFFFFu);
     QCOMPARE(colorr[1], 0xFF1F3864u);
@@ -30,8 +29,7 @@ void TestSchoolData::colourTable()
     QCOMPARE(GenerateRandomColor(0x80), 0x80FF0000u);
 }
 
-void TestSchoolData::colourCounterWrapsAfterEighteen()
-{
+void TestSchoolData::colourCounterWrapsAfterEighteen() {
     TeacherColorCounter collor;
     QCOMPARE(collor.current(), 0);
     for (int n = 1; n <= 18; ++n)
@@ -40,8 +38,7 @@ void TestSchoolData::colourCounterWrapsAfterEighteen()
     QCOMPARE(collor.next(), 2);
 }
 
-void TestSchoolData::uchCvet()
-{
+void TestSchoolData::uchCvet() {
     const TMasRecord2 load{
         {"1", "Иванов И.И.", "3"},
         {"2", "Петров П.П.", "18"},
@@ -54,8 +51,7 @@ void TestSchoolData::uchCvet()
     QCOMPARE(teacherColor(load, QStringLiteral("Иванов И.И.")), colorr[3]);
 }
 
-void TestSchoolData::lessonDesignations()
-{
+void TestSchoolData::lessonDesignations() {
     const QString expected = QStringLiteral("123456789ABCDEFG");
     for (int k = 1; k <= 16; ++k)
         QCOMPARE(OboznachUr(k), expected.at(k - 1));
@@ -64,21 +60,20 @@ void TestSchoolData::lessonDesignations()
     QCOMPARE(OpredNumUroka(QLatin1Char('3'), 6), 3);
 }
 
-void TestSchoolData::splitTeacherText_data()
-{
+void TestSchoolData::splitTeacherText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("uch1");
     QTest::addColumn<QString>("uch2");
     QTest::newRow("empty") << QString() << QString() << QString();
-    QTest::newRow("one teacher") << QStringLiteral("Иванов") << QString() << QStringLiteral("Иванов");
+    QTest::newRow("one teacher") << QStringLiteral("Иванов") << QString()
+                                 << QStringLiteral("Иванов");
     QTest::newRow("two teachers") << QStringLiteral("Иванов, Петров") << QStringLiteral("Иванов")
                                   << QStringLiteral("Петров");
-    QTest::newRow("three teachers") << QStringLiteral("A, B, C") << QStringLiteral("A")
-                                    << QStringLiteral("B, C");
+    QTest::newRow("three teachers")
+        << QStringLiteral("A, B, C") << QStringLiteral("A") << QStringLiteral("B, C");
 }
 
-void TestSchoolData::splitTeacherText()
-{
+void TestSchoolData::splitTeacherText() {
     QFETCH(QString, text);
     QFETCH(QString, uch1);
     QFETCH(QString, uch2);
@@ -87,8 +82,7 @@ void TestSchoolData::splitTeacherText()
     QCOMPARE(names.uch2, uch2);
 }
 
-void TestSchoolData::splitTeacherTextExact()
-{
+void TestSchoolData::splitTeacherTextExact() {
     TeacherNames one = kranvel::splitTeacherTextExact(QStringLiteral("A"), QLatin1Char('@'));
     QCOMPARE(one.uch1, QStringLiteral("A"));
     QCOMPARE(one.uch2, QStringLiteral("@"));

@@ -2,13 +2,11 @@
 
 namespace kranvel::test {
 
-void ScriptedPrompts::answer(std::initializer_list<bool> answers)
-{
+void ScriptedPrompts::answer(std::initializer_list<bool> answers) {
     m_answers.append(QList<bool>(answers));
 }
 
-bool ScriptedPrompts::ask(const QString &question)
-{
+bool ScriptedPrompts::ask(const QString &question) {
     questions << question;
     if (m_answers.isEmpty()) {
         ++unexpectedQuestions;
@@ -17,21 +15,18 @@ bool ScriptedPrompts::ask(const QString &question)
     return m_answers.takeFirst();
 }
 
-void ScriptedPrompts::inform(const QString &text, MessageKind kind)
-{
+void ScriptedPrompts::inform(const QString &text, MessageKind kind) {
     messages << Message{text, kind};
 }
 
-QStringList ScriptedPrompts::messageTexts() const
-{
+QStringList ScriptedPrompts::messageTexts() const {
     QStringList texts;
     for (const Message &m : messages)
         texts << m.text;
     return texts;
 }
 
-void ScriptedPrompts::clear()
-{
+void ScriptedPrompts::clear() {
     questions.clear();
     messages.clear();
     unexpectedQuestions = 0;

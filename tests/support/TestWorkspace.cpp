@@ -4,8 +4,7 @@
 
 namespace kranvel::test {
 
-TestWorkspace::TestWorkspace()
-{
+TestWorkspace::TestWorkspace() {
     QString databasePath;
     QString error;
     m_valid = m_dir.isValid() && Workspace::prepare(m_dir.path(), &databasePath, &error);

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace kranvel {
+
+class Database;
+struct Session;
+
+// Reads the teachers (mas_Ped) and the classes (mas_Klass) in id order.
+bool readTeachersAndClasses(Session &session, Database &db);
+
+// Reloads the teaching load (mas_Nagruzka) and everything derived from it: the subject index
+// RaspUrPredm, the stored subject list SpisPredm, the items of the subject lock list, and
+// drops blocked subjects that no teacher teaches any more. Needs mas_Klass to be current.
+bool LoadNagruzkaBD(Session &session, Database &db);
+
+} // namespace kranvel
