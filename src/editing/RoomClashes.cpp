@@ -1,0 +1,107 @@
+#include "editing/RoomClashes.h"
+
+#include "model/Session.h"
+
+#include <QVarLengthArray>
+
+namespace kranvel {
+
+namespace {
+
+// A room text with its first backslash read as "/".
+QString normalisedRooms(const QString &room) {
+    const qsizetype backslash = room.indexOf(QLatin1Char('\\'));
+    if (backslash < 0)
+        return room;
+    QString text = room;
+    text[backslash] = QLatin1Char('/');
+    return text;
+}
+
+// The rooms of one room text: the parts before and after its first "/", each when not empty.
+struct Rooms {
+    QString text; // keeps the views valid
+    QStringView names[2];
+    int count = 0;
+};
+
+Rooms roomsOf(const QString &room) {
+    Rooms rooms;
+    rooms.text = normalisedRooms(room);
+    const QStringView text(rooms.text);
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        rooms.names[rooms.count++] = text;
+        return rooms;
+    }
+    if (slash > 0)
+        rooms.names[rooms.count++] = text.left(slash);
+    if (slash + 1 < text.size())
+        rooms.names[rooms.count++] = text.mid(slash + 1);
+    return rooms;
+}
+
+// Whether two entries of the rooms of both cells, taken together, are equal.
+bool shareRoom(const Rooms &a, const Rooms &b) {
+    QStringView all[4];
+    int n = 0;
+    for (int k = 0; k < a.count; ++k)
+        all[n++] = a.names[k];
+    for (int k = 0; k < b.count; ++k)
+        all[n++] = b.names[k];
+    for (int x = 0; x < n; ++x) {
+        for (int y = x + 1; y < n; ++y) {
+            if (all[x] == all[y])
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void KabPoisk(Session &session) {
+    DayGrid &grid = session.grid;
+    const int columns = grid.klassvis();
+    QVarLengthArray<Rooms, 64> rooms(columns + 1);
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        for (int j = 1; j <= columns; ++j) {
+            GridCell &cell = grid.cell(i, j);
+            cell.roomColor = colors::Black;
+            rooms[j] = cell.room.isEmpty() ? Rooms() : roomsOf(cell.room);
+        }
+        for (int j = 1; j <= columns; ++j) {
+            if (grid.cell(i, j).room.isEmpty())
+                continue;
+            for (int k = j + 1; k <= columns; ++k) {
+                if (grid.cell(i, k).room.isEmpty() || !shareRoom(rooms[j], rooms[k]))
+                    continue;
+                grid.cell(i, j).roomColor = colors::Red;
+                grid.cell(i, k).roomColor = colors::Red;
+            }
+        }
+    }
+}
+
+bool KabPoisk(const Session &session, int strok, const QString &kabinet) {
+    const DayGrid &grid = session.grid;
+    if (strok < 1 || strok > grid.rowCount())
+        return false;
+    const QString alone = QLatin1Char(' ') + kabinet + QLatin1Char(' ');
+    const QString first = QLatin1Char(' ') + kabinet + QLatin1Char('/');
+    const QString second = QLatin1Char('/') + kabinet + QLatin1Char(' ');
+    for (int j = 1; j <= grid.klassvis(); ++j) {
+        const QString &room = grid.cell(strok, j).room;
+        if (room.isEmpty())
+            continue;
+        const QString padded = QLatin1Char(' ') + normalisedRooms(room) + QLatin1Char(' ');
+        const bool used = padded.contains(QLatin1Char('/'))
+                              ? padded.contains(first) || padded.contains(second)
+                              : padded.contains(alone);
+        if (used)
+            return true;
+    }
+    return false;
+}
+
+} // namespace kranvel
