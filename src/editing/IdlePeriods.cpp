@@ -1,0 +1,98 @@
+#include "editing/IdlePeriods.h"
+
+#include "editing/TeacherNameViews.h"
+#include "model/Session.h"
+
+#include <bit>
+
+namespace kranvel {
+
+TeacherRows::TeacherRows(const DayGrid &grid)
+    : m_rows(grid.rowCount()) {
+    for (int i = 1; i <= m_rows; ++i) {
+        for (int j = 1; j <= grid.klassvis(); ++j) {
+            const QString &teacher = grid.cell(i, j).teacher;
+            if (teacher.isEmpty())
+                continue;
+            const TeacherNameViews names = splitTeacherView(teacher);
+            for (const QStringView name : {names.uch1, names.uch2}) {
+                if (!name.isEmpty())
+                    m_masks[name] |= quint32(1) << i;
+            }
+        }
+    }
+}
+
+int TeacherRows::Okna_poiskur(int n, QStringView uch) const {
+    if (n < 0 || n > m_rows)
+        return -1;
+    const quint32 later = m_masks.value(uch) >> n;
+    if (later == 0)
+        return -1;
+    const int gap = std::countr_zero(later);
+    return gap == 0 ? -1 : gap;
+}
+
+int Okna(Session &session, int rezim) {
+    DayGrid &grid = session.grid;
+    if (rezim == 0) {
+        for (int i = 1; i <= grid.rowCount(); ++i) {
+            for (int j = 1; j <= grid.klassvis(); ++j) {
+                GridCell &cell = grid.cell(i, j);
+                cell.idleCount.clear();
+                cell.idleShown = false;
+            }
+        }
+        return 0;
+    }
+    const TeacherRows rows(grid);
+    int total = 0;
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        for (int j = 1; j <= grid.klassvis(); ++j) {
+            GridCell &cell = grid.cell(i, j);
+            const TeacherNameViews names = splitTeacherView(cell.teacher);
+            const int k1 = names.uch1.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch1);
+            const int k2 = names.uch2.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch2);
+            total += qMax(k1, 0) + qMax(k2, 0);
+            if (rezim != 1)
+                continue;
+            QString count;
+            if (k1 != -1 && k2 != -1)
+                count = QString::number(k1) + QLatin1Char(',') + QString::number(k2);
+            else if (k1 != -1 || k2 != -1)
+                count = QString::number(qMax(k1, k2));
+            cell.idleShown = !count.isEmpty();
+            cell.idleCount = count;
+        }
+    }
+    return total;
+}
+
+int KolUrUUchVDen(const Session &session, const QString &uchitel) {
+    const DayGrid &grid = session.grid;
+    int count = 0;
+    if (uchitel.isEmpty())
+        return count;
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        for (int j = 1; j <= grid.klassvis(); ++j) {
+            const QString text = grid.cell(i, j).teacher + QLatin1Char(',');
+            QStringView rest(text);
+            for (qsizetype comma = rest.indexOf(QLatin1Char(',')); comma >= 0;
+                 comma = rest.indexOf(QLatin1Char(','))) {
+                QStringView name = rest.left(comma);
+                rest = rest.mid(comma + 1);
+                if (name.startsWith(QLatin1Char(' ')))
+                    name = name.mid(1);
+                if (rest.startsWith(QLatin1Char(' ')))
+                    rest = rest.mid(1);
+                if (name == uchitel) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace kranvel
