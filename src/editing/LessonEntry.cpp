@@ -1,0 +1,158 @@
+#include "editing/LessonEntry.h"
+
+#include "editing/CellLocks.h"
+#include "editing/DisplayOptions.h"
+#include "editing/IdlePeriods.h"
+#include "editing/RoomClashes.h"
+#include "editing/SubjectLocks.h"
+#include "editing/TeacherMarks.h"
+#include "editing/TemplateCopy.h"
+#include "model/Session.h"
+
+namespace kranvel {
+
+namespace {
+
+bool inGrid(const DayGrid &grid, int i, int j) {
+    return i >= 1 && i <= grid.rowCount() && j >= 1 && j <= grid.klassvis();
+}
+
+// In template mode, the week count of the subject of cell (i, j).
+void addWeekCount(const Session &session, int i, int j, EntryOutcome &outcome) {
+    if (session.mode != Mode::Template)
+        return;
+    outcome.weekCount = PodshetKolUr(session, session.grid.cell(i, j).lesson, j);
+    outcome.countCell = {i, j};
+}
+
+// The common end of a lesson edit: teachers and marks, subject locks, idle markers.
+void refreshAfterLessonEdit(Session &session, UserPrompts &prompts, int i, int j,
+                            std::optional<CellPos> focusedLesson) {
+    PoiskUchit(session, QString(), 1, focusedLesson);
+    reapplySubjectLockOf(session, prompts, i, j);
+    if (session.showIdle)
+        Okna(session, 1);
+}
+
+} // namespace
+
+bool refreshNeeded(EntryKey key, const GridCell &cell) {
+    if (key == EntryKey::Up || key == EntryKey::Down || key == EntryKey::Enter)
+        return true;
+    return cell.lesson.size() > 1 || cell.marked();
+}
+
+std::optional<int> visibleLessonAbove(const DayGrid &grid, int i, int j) {
+    for (int row = i - 1; row >= 1; --row) {
+        if (!grid.cell(row, j).locked())
+            return row;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> visibleLessonBelow(const DayGrid &grid, int i, int j) {
+    for (int row = i + 1; row <= grid.rowCount(); ++row) {
+        if (!grid.cell(row, j).locked())
+            return row;
+    }
+    return std::nullopt;
+}
+
+EntryOutcome UrokKeyUp(Session &session, UserPrompts &prompts, EntryKey key, int i, int j) {
+    DayGrid &grid = session.grid;
+    if (!inGrid(grid, i, j))
+        return {};
+    switch (key) {
+    case EntryKey::F4:
+        return BlokUrYachejka(session, i, j);
+    case EntryKey::F5:
+        return BlokUchNach(session, prompts, i, j);
+    case EntryKey::F8: {
+        session.displayMode = DisplayMode::Clashes;
+        EntryOutcome outcome = RBut2Click(session, i, j);
+        outcome.displayModeChanged = true;
+        return outcome;
+    }
+    case EntryKey::F9: {
+        session.displayMode = DisplayMode::SelectedTeacher;
+        EntryOutcome outcome = RBut4Click(session, i, j);
+        outcome.displayModeChanged = true;
+        return outcome;
+    }
+    default:
+        break;
+    }
+
+    grid.cell(i, j).teacher.clear();
+    copyLessonToTemplate(session, i, j);
+    EntryOutcome outcome;
+    if (refreshNeeded(key, grid.cell(i, j))) {
+        std::optional<int> target;
+        if (key == EntryKey::Up)
+            target = visibleLessonAbove(grid, i, j);
+        else if (key == EntryKey::Down || key == EntryKey::Enter)
+            target = visibleLessonBelow(grid, i, j);
+        if (target)
+            outcome = EntryOutcome::goToLesson(grid, {*target, j});
+        refreshAfterLessonEdit(session, prompts, i, j, CellPos{target.value_or(i), j});
+        if (key != EntryKey::Up && key != EntryKey::Down)
+            outcome.teacherLabel = grid.cell(i, j).teacher;
+    }
+    addWeekCount(session, i, j, outcome);
+    return outcome;
+}
+
+EntryOutcome KabKeyUp(Session &session, EntryKey key, int i, int j) {
+    const DayGrid &grid = session.grid;
+    if (!inGrid(grid, i, j))
+        return {};
+    copyRoomToTemplate(session, i, j);
+    if (key == EntryKey::F4)
+        return RazBlokUrYachejka(session, i, j);
+    if (key == EntryKey::F5)
+        return RazBlokUrUchitel(session, i, j);
+    EntryOutcome outcome;
+    if (key == EntryKey::Up && i != 1)
+        outcome = EntryOutcome::goToRoom(grid, {i - 1, j});
+    else if ((key == EntryKey::Down || key == EntryKey::Enter) && i != grid.rowCount())
+        outcome = EntryOutcome::goToRoom(grid, {i + 1, j});
+    if (key != EntryKey::Up && key != EntryKey::Down)
+        outcome.teacherLabel = grid.cell(i, j).teacher;
+    KabPoisk(session);
+    return outcome;
+}
+
+EntryOutcome ListBox4DblClick(Session &session, UserPrompts &prompts, int i, int j,
+                              const QString &subject) {
+    DayGrid &grid = session.grid;
+    if (!inGrid(grid, i, j))
+        return {};
+    GridCell &cell = grid.cell(i, j);
+    cell.lesson = subject;
+    cell.teacher.clear();
+    copyLessonToTemplate(session, i, j);
+    EntryOutcome outcome;
+    addWeekCount(session, i, j, outcome);
+    refreshAfterLessonEdit(session, prompts, i, j, std::nullopt);
+    outcome.teacherLabel = grid.cell(i, j).teacher;
+    return outcome;
+}
+
+EntryOutcome ListBox1DblClick(Session &session, int i, int j, const QString &room) {
+    if (!inGrid(session.grid, i, j))
+        return {};
+    session.grid.cell(i, j).room = room;
+    copyRoomToTemplate(session, i, j);
+    KabPoisk(session);
+    return {};
+}
+
+EntryOutcome RaspImgClick(Session &session, int i, int j) {
+    if (!inGrid(session.grid, i, j))
+        return {};
+    EntryOutcome outcome = EntryOutcome::goToRoom(session.grid, {i, j});
+    addWeekCount(session, i, j, outcome);
+    return outcome;
+}
+
+} // namespace kranvel

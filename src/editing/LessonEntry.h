@@ -1,0 +1,46 @@
+#pragma once
+
+#include "editing/EntryOutcome.h"
+
+#include <optional>
+
+namespace kranvel {
+
+class DayGrid;
+struct GridCell;
+struct Session;
+class UserPrompts;
+
+// The keys the grid's cells react to; every other key is Other.
+enum class EntryKey { F4, F5, F8, F9, Up, Down, Enter, Other };
+
+// Whether an edit of a lesson cell starts the refresh: always for Up, Down and Enter,
+// otherwise unless the text is at most one character and the cell is unmarked.
+bool refreshNeeded(EntryKey key, const GridCell &cell);
+
+// The row of the nearest unlocked lesson cell above / below row i in column j, if any.
+std::optional<int> visibleLessonAbove(const DayGrid &grid, int i, int j);
+std::optional<int> visibleLessonBelow(const DayGrid &grid, int i, int j);
+
+// The handlers below expect the view to have stored the texts of the cells in the grid.
+
+// UrokKeyUp: a key released in lesson cell (i, j). F4/F5 lock, F8/F9 switch the display
+// mode (the view then ticks the option with radio_but_click = 1), any other key refreshes
+// the teachers, marks, subject locks and idle markers and may move down or up.
+EntryOutcome UrokKeyUp(Session &session, UserPrompts &prompts, EntryKey key, int i, int j);
+
+// KabKeyUp: a key released in room cell (i, j). F4/F5 unlock, Up/Down/Enter move, the room
+// clashes are recoloured.
+EntryOutcome KabKeyUp(Session &session, EntryKey key, int i, int j);
+
+// ListBox4DblClick: subject chosen from the subject pick list for cell (i, j).
+EntryOutcome ListBox4DblClick(Session &session, UserPrompts &prompts, int i, int j,
+                              const QString &subject);
+
+// ListBox1DblClick: room chosen from the room pick list for cell (i, j).
+EntryOutcome ListBox1DblClick(Session &session, int i, int j, const QString &room);
+
+// RaspImgClick: click on the lock picture of cell (i, j): go to its room cell.
+EntryOutcome RaspImgClick(Session &session, int i, int j);
+
+} // namespace kranvel

@@ -1,0 +1,320 @@
+#include "SchoolFixture.h"
+
+#include "editing/LessonEntry.h"
+#include "editing/PickLists.h"
+#include "editing/SubjectLocks.h"
+#include "editing/TeacherMarks.h"
+
+#include <QTest>
+
+using namespace kranvel;
+using namespace kranvel::test;
+
+Q_DECLARE_METATYPE(kranvel::EntryKey)
+
+class TestLessonEntry : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void refreshRule_data();
+    void refreshRule();
+    void firstLetterInAnUnmarkedCell();
+    void movingOverLockedCells();
+    void lockAndHighlightKeys();
+    void editedSubjectTakesItsLock();
+    void roomCellKeys();
+    void subjectPickList();
+    void roomPickList();
+    void roomPickListHeight_data();
+    void roomPickListHeight();
+    void pickedSubjectAndRoom();
+    void lockPictureClick();
+};
+
+namespace {
+
+// Two teachers of 5а..5в: Андреев (Химия), Борисов (Музыка, and Химия in 5в).
+SchoolFixture school() {
+    SchoolFixture s(6, {"5а", "5б", "5в"});
+    s.teacher(QStringLiteral("Андреев"), 1, {{1, {"Химия"}}, {2, {"Химия"}}});
+    s.teacher(QStringLiteral("Борисов"), 2,
+              {{1, {"Музыка"}}, {2, {"Музыка"}}, {3, {"Музыка", "Химия"}}});
+    return s;
+}
+
+void templateMode(SchoolFixture &s, int day) {
+    s.session.mode = Mode::Template;
+    s.session.vibr_den_set = day;
+    for (int d = 1; d <= 7; ++d) {
+        s.session.Setka[d].SetkaMasUr = TMasRecord2(7, QStringList(4));
+        s.session.Setka[d].SetkaMasKab = TMasRecord2(7, QStringList(4));
+    }
+}
+
+} // namespace
+
+void TestLessonEntry::refreshRule_data() {
+    QTest::addColumn<EntryKey>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("first letter") << EntryKey::Other << "Х" << false << false;
+    QTest::newRow("emptied") << EntryKey::Other << "" << false << false;
+    QTest::newRow("second letter") << EntryKey::Other << "Хи" << false << true;
+    QTest::newRow("one letter, marked") << EntryKey::Other << "Х" << true << true;
+    QTest::newRow("Up") << EntryKey::Up << "" << false << true;
+    QTest::newRow("Down") << EntryKey::Down << "Х" << false << true;
+    QTest::newRow("Enter") << EntryKey::Enter << "" << false << true;
+}
+
+void TestLessonEntry::refreshRule() {
+    QFETCH(EntryKey, key);
+    QFETCH(QString, text);
+    QFETCH(bool, marked);
+    QFETCH(bool, refresh);
+    GridCell cell;
+    cell.lesson = text;
+    if (marked)
+        cell.background = colorr[4];
+    QCOMPARE(refreshNeeded(key, cell), refresh);
+}
+
+void TestLessonEntry::firstLetterInAnUnmarkedCell() {
+    SchoolFixture s = school();
+    templateMode(s, 3);
+    s.lesson(2, 1, QStringLiteral("Химия"));
+    s.lesson(2, 2, QStringLiteral("Химия"));
+    PoiskUchit(s.session, QString(), 1);
+    s.cell(2, 2).lesson.clear();
+    s.cell(2, 2).teacher.clear();
+    s.session.Setka[3].SetkaMasUr[5][1] = QStringLiteral("Х");
+
+    s.cell(5, 1).lesson = QStringLiteral("Х");
+    s.cell(5, 1).teacher = QStringLiteral("Андреев");
+    EntryOutcome outcome = UrokKeyUp(s.session, s.prompts, EntryKey::Other, 5, 1);
+    QVERIFY(s.cell(5, 1).teacher.isEmpty());
+    QCOMPARE(s.session.Setka[3].SetkaMasUr[5][1], QStringLiteral("Х"));
+    QCOMPARE(s.cell(2, 1).background, colorr[1]); // no refresh yet
+    QVERIFY(!outcome.teacherLabel);
+    QCOMPARE(outcome.weekCount->perDay[3], 1);
+
+    s.cell(5, 1).lesson = QStringLiteral("Химия");
+    outcome = UrokKeyUp(s.session, s.prompts, EntryKey::Other, 5, 1);
+    QCOMPARE(s.cell(5, 1).teacher, QStringLiteral("Андреев"));
+    QCOMPARE(s.cell(2, 1).background, colors::White);
+    QCOMPARE(outcome.focus, FocusTarget::Stay);
+    QCOMPARE(outcome.teacherLabel, QStringLiteral("Андреев"));
+    QCOMPARE(s.session.Setka[3].SetkaMasUr[5][1], QStringLiteral("Химия"));
+    QCOMPARE(outcome.weekCount->total, 1);
+    QCOMPARE(outcome.countCell, (CellPos{5, 1}));
+}
+
+void TestLessonEntry::movingOverLockedCells() {
+    SchoolFixture s = school();
+    s.lesson(3, 2, QStringLiteral("Химия"));
+    s.lesson(5, 2, QStringLiteral("Музыка"));
+    s.cell(5, 2).teacher = QStringLiteral("Борисов");
+    s.lesson(1, 1, QStringLiteral("Музыка"));
+    s.session.grid.lock(4, 2);
+    s.session.showIdle = true;
+    s.session.displayMode = DisplayMode::SelectedTeacher;
+
+    EntryOutcome outcome = UrokKeyUp(s.session, s.prompts, EntryKey::Enter, 3, 2);
+    QCOMPARE(outcome.focus, FocusTarget::LessonCell);
+    QCOMPARE(outcome.cell, (CellPos{5, 2}));
+    QCOMPARE(outcome.teacherLabel, QStringLiteral("Андреев")); // the cell that was left
+    // The teacher of the cell that now has the focus is shown, with the idle markers.
+    QCOMPARE(s.cell(1, 1).background, colorr[2]);
+    QCOMPARE(s.cell(3, 2).background, colors::White);
+    QCOMPARE(s.cell(1, 1).idleCount, QStringLiteral("3"));
+
+    outcome = UrokKeyUp(s.session, s.prompts, EntryKey::Down, 5, 2);
+    QCOMPARE(outcome.cell, (CellPos{6, 2}));
+    QCOMPARE(outcome.teacherLabel, QString()); // the teacher of the new cell
+
+    for (int i = 1; i <= 3; ++i)
+        s.session.grid.lock(i, 3);
+    outcome = UrokKeyUp(s.session, s.prompts, EntryKey::Up, 4, 3);
+    QCOMPARE(outcome.focus, FocusTarget::Stay);
+    QVERIFY(!outcome.teacherLabel);
+
+    outcome = UrokKeyUp(s.session, s.prompts, EntryKey::Enter, 6, 2);
+    QCOMPARE(outcome.focus, FocusTarget::Stay);
+    QCOMPARE(outcome.teacherLabel, QString());
+    outcome = UrokKeyUp(s.session, s.prompts, EntryKey::Up, 1, 1);
+    QCOMPARE(outcome.focus, FocusTarget::Stay);
+}
+
+void TestLessonEntry::lockAndHighlightKeys() {
+    SchoolFixture s = school();
+    s.lesson(2, 1, QStringLiteral("Музыка"));
+    s.lesson(2, 3, QStringLiteral("Музыка"));
+    s.lesson(4, 2, QStringLiteral("Химия"));
+    PoiskUchit(s.session, QString(), 1);
+
+    EntryOutcome outcome = UrokKeyUp(s.session, s.prompts, EntryKey::F4, 4, 2);
+    QVERIFY(s.cell(4, 2).locked());
+    QCOMPARE(outcome.focus, FocusTarget::RoomCell);
+    outcome = KabKeyUp(s.session, EntryKey::F4, 4, 2);
+    QVERIFY(!s.cell(4, 2).locked());
+    QCOMPARE(outcome.focus, FocusTarget::LessonCell);
+    QCOMPARE(outcome.cell, (CellPos{4, 2}));
+
+    s.prompts.answer({true});
+    outcome = UrokKeyUp(s.session, s.prompts, EntryKey::F5, 2, 1);
+    QCOMPARE(s.prompts.questions.size(), 1);
+    QVERIFY(s.cell(2, 1).locked());
+    QVERIFY(s.cell(2, 3).locked());
+    outcome = KabKeyUp(s.session, EntryKey::F5, 2, 1);
+    QVERIFY(!s.cell(2, 3).locked());
+    QCOMPARE(outcome.focus, FocusTarget::LessonCell);
+
+    outcome = UrokKeyUp(s.session, s.prompts, EntryKey::F9, 4, 2);
+    QCOMPARE(s.session.displayMode, DisplayMode::SelectedTeacher);
+    QVERIFY(outcome.displayModeChanged);
+    QCOMPARE(outcome.cell, (CellPos{4, 2}));
+    QCOMPARE(s.cell(4, 2).background, colorr[1]);
+    QCOMPARE(s.cell(2, 1).background, colors::White);
+    QCOMPARE(s.cell(4, 2).teacher, QStringLiteral("Андреев")); // the keys resolve nothing
+
+    outcome = UrokKeyUp(s.session, s.prompts, EntryKey::F8, 2, 3);
+    QCOMPARE(s.session.displayMode, DisplayMode::Clashes);
+    QVERIFY(outcome.displayModeChanged);
+    QCOMPARE(s.cell(2, 1).background, colorr[2]);
+    QCOMPARE(s.cell(4, 2).background, colors::White);
+    QCOMPARE(outcome.teacherLabel, QStringLiteral("Борисов"));
+}
+
+void TestLessonEntry::editedSubjectTakesItsLock() {
+    SchoolFixture s = school();
+    s.lesson(1, 1, QStringLiteral("Музыка"));
+    s.lesson(3, 3, QStringLiteral("Химия"));
+    s.tick(QStringLiteral("Музыка"));
+    s.tick(QStringLiteral("Химия"));
+
+    s.lesson(1, 2, QStringLiteral("Музыка"));
+    s.prompts.answer({false});
+    UrokKeyUp(s.session, s.prompts, EntryKey::Other, 1, 2);
+    QCOMPARE(s.prompts.questions,
+             QStringList{"Предмет Музыка имеет совпадение\rВсе равно заблокировать?"});
+    QVERIFY(!s.ticked(QStringLiteral("Музыка")));
+    QVERIFY(!s.cell(1, 1).locked());
+    QVERIFY(!s.cell(1, 2).locked());
+    QVERIFY(!s.cell(3, 3).locked());
+
+    ListBox4DblClick(s.session, s.prompts, 5, 1, QStringLiteral("Химия"));
+    QCOMPARE(s.cell(5, 1).lesson, QStringLiteral("Химия"));
+    QVERIFY(s.cell(5, 1).locked());
+    QVERIFY(s.cell(3, 3).locked());
+    QCOMPARE(s.prompts.questions.size(), 1);
+}
+
+void TestLessonEntry::roomCellKeys() {
+    SchoolFixture s = school();
+    templateMode(s, 2);
+    s.lesson(2, 1, QStringLiteral("Химия"));
+    s.lesson(3, 1, QStringLiteral("Музыка"));
+    s.lesson(3, 2, QString(), QStringLiteral("31"));
+    PoiskUchit(s.session, QString(), 1);
+
+    s.cell(3, 1).room = QStringLiteral("31");
+    EntryOutcome outcome = KabKeyUp(s.session, EntryKey::Enter, 3, 1);
+    QCOMPARE(outcome.focus, FocusTarget::RoomCell);
+    QCOMPARE(outcome.cell, (CellPos{4, 1}));
+    QCOMPARE(outcome.teacherLabel, QStringLiteral("Борисов"));
+    QCOMPARE(s.cell(3, 1).roomColor, colors::Red);
+    QCOMPARE(s.cell(3, 2).roomColor, colors::Red);
+    QCOMPARE(s.session.Setka[2].SetkaMasKab[3][1], QStringLiteral("31"));
+
+    outcome = KabKeyUp(s.session, EntryKey::Up, 3, 1);
+    QCOMPARE(outcome.cell, (CellPos{2, 1}));
+    QCOMPARE(outcome.teacherLabel, QStringLiteral("Андреев"));
+
+    s.cell(3, 1).room = QStringLiteral("32");
+    outcome = KabKeyUp(s.session, EntryKey::Other, 3, 1);
+    QCOMPARE(outcome.focus, FocusTarget::Stay);
+    QCOMPARE(s.cell(3, 2).roomColor, colors::Black);
+
+    outcome = KabKeyUp(s.session, EntryKey::Down, 6, 1);
+    QCOMPARE(outcome.focus, FocusTarget::Stay);
+    QVERIFY(!outcome.teacherLabel);
+}
+
+void TestLessonEntry::subjectPickList() {
+    SchoolFixture s = school();
+    s.teacher(QStringLiteral("Гусева"), 4, {{3, {"Английский"}}});
+    s.session.mas_Nagruzka[1][5] = QStringLiteral("Химия\r\r\nАлгебра\rМузыка\r");
+    QCOMPARE(kranvel::subjectPickList(s.session, 3),
+             (QStringList{"Алгебра", "Английский", "Музыка", "Химия"}));
+    QCOMPARE(kranvel::subjectPickList(s.session, 1), (QStringList{"Музыка", "Химия"}));
+    QVERIFY(kranvel::subjectPickList(s.session, 4).isEmpty());
+}
+
+void TestLessonEntry::roomPickList() {
+    SchoolFixture s = school();
+    s.session.mas_kab = QStringList{"31", "32", "33"};
+    s.lesson(3, 2, QStringLiteral("Химия"), QStringLiteral("31/32"));
+    s.lesson(4, 1, QStringLiteral("Химия"), QStringLiteral("33"));
+    const QStringList free = kranvel::roomPickList(s.session, 3);
+    QCOMPARE(free, QStringList{"33"});
+    QCOMPARE(kranvel::roomPickListHeight(int(free.size())), 24);
+
+    s.session.mas_kab = QStringList{"112", "4", "31"};
+    QCOMPARE(kranvel::roomPickList(s.session, 5), (QStringList{"4", "31", "112"}));
+}
+
+void TestLessonEntry::roomPickListHeight_data() {
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("height");
+    QTest::newRow("none") << 0 << 20;
+    QTest::newRow("one") << 1 << 24;
+    QTest::newRow("ten") << 10 << 195;
+    QTest::newRow("eleven") << 11 << 190;
+    QTest::newRow("many") << 40 << 190;
+}
+
+void TestLessonEntry::roomPickListHeight() {
+    QFETCH(int, items);
+    QFETCH(int, height);
+    QCOMPARE(kranvel::roomPickListHeight(items), height);
+}
+
+void TestLessonEntry::pickedSubjectAndRoom() {
+    SchoolFixture s = school();
+    templateMode(s, 4);
+    s.session.Setka[1].SetkaMasUr[6][3] = QStringLiteral("Музыка");
+    s.lesson(2, 1, QStringLiteral("Музыка"));
+    s.cell(2, 3).teacher = QStringLiteral("Андреев"); // the old teacher of a replaced lesson
+
+    EntryOutcome outcome = ListBox4DblClick(s.session, s.prompts, 2, 3, QStringLiteral("Музыка"));
+    QCOMPARE(s.cell(2, 3).teacher, QStringLiteral("Борисов"));
+    QCOMPARE(outcome.teacherLabel, QStringLiteral("Борисов"));
+    QCOMPARE(s.cell(2, 1).background, colorr[2]);
+    QCOMPARE(s.session.Setka[4].SetkaMasUr[2][3], QStringLiteral("Музыка"));
+    QCOMPARE(outcome.weekCount->perDay[1], 1);
+    QCOMPARE(outcome.weekCount->perDay[4], 1);
+    QCOMPARE(outcome.weekCount->total, 2);
+
+    s.cell(2, 1).room = QStringLiteral("12");
+    ListBox1DblClick(s.session, 2, 3, QStringLiteral("12"));
+    QCOMPARE(s.cell(2, 3).room, QStringLiteral("12"));
+    QCOMPARE(s.cell(2, 1).roomColor, colors::Red);
+    QCOMPARE(s.session.Setka[4].SetkaMasKab[2][3], QStringLiteral("12"));
+}
+
+void TestLessonEntry::lockPictureClick() {
+    SchoolFixture s = school();
+    s.lesson(2, 1, QStringLiteral("Музыка"));
+    s.cell(2, 1).teacher = QStringLiteral("Борисов");
+    s.session.grid.lock(2, 1);
+    EntryOutcome outcome = RaspImgClick(s.session, 2, 1);
+    QCOMPARE(outcome.focus, FocusTarget::RoomCell);
+    QCOMPARE(outcome.cell, (CellPos{2, 1}));
+    QCOMPARE(outcome.teacherLabel, QStringLiteral("Борисов"));
+    QVERIFY(!outcome.weekCount);
+
+    templateMode(s, 1);
+    QVERIFY(RaspImgClick(s.session, 2, 1).weekCount);
+}
+
+QTEST_GUILESS_MAIN(TestLessonEntry)
+#include "tst_lessonentry.moc"
