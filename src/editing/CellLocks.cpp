@@ -1,5 +1,6 @@
 #include "editing/CellLocks.h"
 
+#include "editing/GridBounds.h"
 #include "editing/TeacherNameViews.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
@@ -28,6 +29,8 @@ void setTeacherLocks(DayGrid &grid, QStringView uch, bool locked) {
 
 // Runs BlokUch with rez for each non-empty name of the teacher text of cell (i, j).
 bool lockTeachersOf(Session &session, int i, int j, int rez) {
+    if (!isLessonCell(session.grid, i, j))
+        return false;
     const GridCell &cell = session.grid.cell(i, j);
     if (cell.lesson.isEmpty() || cell.teacher.isEmpty())
         return false;
@@ -81,11 +84,15 @@ QString lockClashQuestion() {
 }
 
 EntryOutcome BlokUrYachejka(Session &session, int i, int j) {
+    if (!isLessonCell(session.grid, i, j))
+        return {};
     session.grid.lock(i, j);
     return EntryOutcome::focusing(FocusTarget::RoomCell, {i, j});
 }
 
 EntryOutcome RazBlokUrYachejka(Session &session, int i, int j) {
+    if (!isLessonCell(session.grid, i, j))
+        return {};
     session.grid.unlock(i, j);
     return EntryOutcome::focusing(FocusTarget::LessonCell, {i, j});
 }
@@ -109,6 +116,8 @@ EntryOutcome RazBlokUrUchitel(Session &session, int i, int j) {
 
 EntryOutcome BlokUchNach(Session &session, UserPrompts &prompts, int i, int j) {
     const DayGrid &grid = session.grid;
+    if (!isLessonCell(grid, i, j))
+        return {};
     const GridCell &cell = grid.cell(i, j);
     if (session.displayMode == DisplayMode::None || cell.lesson.isEmpty() || cell.teacher.isEmpty())
         return {};

@@ -1,5 +1,6 @@
 #include "editing/DisplayOptions.h"
 
+#include "editing/GridBounds.h"
 #include "editing/TeacherMarks.h"
 #include "model/Session.h"
 
@@ -9,8 +10,7 @@ namespace {
 
 // Goes to lesson cell (i, j) when the grid has it and it is not locked.
 EntryOutcome goToVisibleLesson(const DayGrid &grid, int i, int j) {
-    if (grid.klassvis() < 1 || i < 1 || i > grid.rowCount() || j < 1 || j > grid.klassvis() ||
-        grid.cell(i, j).locked())
+    if (!isLessonCell(grid, i, j) || grid.cell(i, j).locked())
         return {};
     return EntryOutcome::goToLesson(grid, {i, j});
 }
@@ -28,8 +28,7 @@ EntryOutcome RBut4Click(Session &session, int i, int j) {
     if (session.displayMode != DisplayMode::SelectedTeacher)
         return {};
     const DayGrid &grid = session.grid;
-    const bool inGrid = i >= 1 && i <= grid.rowCount() && j >= 1 && j <= grid.klassvis();
-    PoiskUchit(session, inGrid ? grid.cell(i, j).teacher : QString(), 0);
+    PoiskUchit(session, isLessonCell(grid, i, j) ? grid.cell(i, j).teacher : QString(), 0);
     return goToVisibleLesson(grid, i, j);
 }
 

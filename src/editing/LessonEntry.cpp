@@ -2,6 +2,7 @@
 
 #include "editing/CellLocks.h"
 #include "editing/DisplayOptions.h"
+#include "editing/GridBounds.h"
 #include "editing/IdlePeriods.h"
 #include "editing/RoomClashes.h"
 #include "editing/SubjectLocks.h"
@@ -12,10 +13,6 @@
 namespace kranvel {
 
 namespace {
-
-bool inGrid(const DayGrid &grid, int i, int j) {
-    return i >= 1 && i <= grid.rowCount() && j >= 1 && j <= grid.klassvis();
-}
 
 // In template mode, the week count of the subject of cell (i, j).
 void addWeekCount(const Session &session, int i, int j, EntryOutcome &outcome) {
@@ -60,7 +57,7 @@ std::optional<int> visibleLessonBelow(const DayGrid &grid, int i, int j) {
 
 EntryOutcome UrokKeyUp(Session &session, UserPrompts &prompts, EntryKey key, int i, int j) {
     DayGrid &grid = session.grid;
-    if (!inGrid(grid, i, j))
+    if (!isLessonCell(grid, i, j))
         return {};
     switch (key) {
     case EntryKey::F4:
@@ -104,7 +101,7 @@ EntryOutcome UrokKeyUp(Session &session, UserPrompts &prompts, EntryKey key, int
 
 EntryOutcome KabKeyUp(Session &session, EntryKey key, int i, int j) {
     const DayGrid &grid = session.grid;
-    if (!inGrid(grid, i, j))
+    if (!isLessonCell(grid, i, j))
         return {};
     copyRoomToTemplate(session, i, j);
     if (key == EntryKey::F4)
@@ -125,7 +122,7 @@ EntryOutcome KabKeyUp(Session &session, EntryKey key, int i, int j) {
 EntryOutcome ListBox4DblClick(Session &session, UserPrompts &prompts, int i, int j,
                               const QString &subject) {
     DayGrid &grid = session.grid;
-    if (!inGrid(grid, i, j))
+    if (!isLessonCell(grid, i, j))
         return {};
     GridCell &cell = grid.cell(i, j);
     cell.lesson = subject;
@@ -139,7 +136,7 @@ EntryOutcome ListBox4DblClick(Session &session, UserPrompts &prompts, int i, int
 }
 
 EntryOutcome ListBox1DblClick(Session &session, int i, int j, const QString &room) {
-    if (!inGrid(session.grid, i, j))
+    if (!isLessonCell(session.grid, i, j))
         return {};
     session.grid.cell(i, j).room = room;
     copyRoomToTemplate(session, i, j);
@@ -148,7 +145,7 @@ EntryOutcome ListBox1DblClick(Session &session, int i, int j, const QString &roo
 }
 
 EntryOutcome RaspImgClick(Session &session, int i, int j) {
-    if (!inGrid(session.grid, i, j))
+    if (!isLessonCell(session.grid, i, j))
         return {};
     EntryOutcome outcome = EntryOutcome::goToRoom(session.grid, {i, j});
     addWeekCount(session, i, j, outcome);

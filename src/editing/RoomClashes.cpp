@@ -23,6 +23,7 @@ struct Rooms {
     QString text; // keeps the views valid
     QStringView names[2];
     int count = 0;
+    bool repeated = false; // both parts name the same room, as in 7/7
 };
 
 Rooms roomsOf(const QString &room) {
@@ -38,20 +39,17 @@ Rooms roomsOf(const QString &room) {
         rooms.names[rooms.count++] = text.left(slash);
     if (slash + 1 < text.size())
         rooms.names[rooms.count++] = text.mid(slash + 1);
+    rooms.repeated = rooms.count == 2 && rooms.names[0] == rooms.names[1];
     return rooms;
 }
 
-// Whether two entries of the rooms of both cells, taken together, are equal.
+// Whether any two of the rooms of both cells, taken together, are equal.
 bool shareRoom(const Rooms &a, const Rooms &b) {
-    QStringView all[4];
-    int n = 0;
-    for (int k = 0; k < a.count; ++k)
-        all[n++] = a.names[k];
-    for (int k = 0; k < b.count; ++k)
-        all[n++] = b.names[k];
-    for (int x = 0; x < n; ++x) {
-        for (int y = x + 1; y < n; ++y) {
-            if (all[x] == all[y])
+    if (a.repeated || b.repeated)
+        return true;
+    for (int x = 0; x < a.count; ++x) {
+        for (int y = 0; y < b.count; ++y) {
+            if (a.names[x] == b.names[y])
                 return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "editing/TeacherMarks.h"
 
+#include "editing/GridBounds.h"
 #include "editing/TeacherNameViews.h"
 #include "model/Session.h"
 
@@ -163,8 +164,7 @@ void markTeacher(Session &session, const QString &uchitel, std::optional<CellPos
     DayGrid &grid = session.grid;
     QString selected = uchitel;
     if (selected.isEmpty()) {
-        if (!focusedLesson || focusedLesson->row < 1 || focusedLesson->row > grid.rowCount() ||
-            focusedLesson->column < 1 || focusedLesson->column > grid.klassvis())
+        if (!focusedLesson || !isLessonCell(grid, focusedLesson->row, focusedLesson->column))
             return;
         selected = grid.cell(focusedLesson->row, focusedLesson->column).teacher;
     }

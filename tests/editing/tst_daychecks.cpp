@@ -1,6 +1,10 @@
 #include "SchoolFixture.h"
 
+#include "editing/CellLocks.h"
 #include "editing/DayChecks.h"
+#include "editing/LessonEntry.h"
+#include "editing/PickLists.h"
+#include "editing/RoomClashes.h"
 
 #include <QTest>
 
@@ -11,6 +15,7 @@ class TestDayChecks : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void loaderSequence();
+    void gridNotBuiltYet();
 };
 
 void TestDayChecks::loaderSequence() {
@@ -47,6 +52,27 @@ void TestDayChecks::loaderSequence() {
     s.session.showIdle = true;
     loader.refreshIdleMarkers();
     QCOMPARE(s.cell(1, 2).idleCount, QStringLiteral("2"));
+}
+
+void TestDayChecks::gridNotBuiltYet() {
+    Session session;
+    session.showIdle = true;
+    session.mas_kab = QStringList{"31"};
+    ScriptedPrompts prompts;
+    DayChecks checks(session, prompts, {});
+    checks.resolveTeachersAndMark();
+    checks.markRoomClashes();
+    checks.setSubjectLockTicks();
+    checks.applySubjectLocks();
+    checks.checkMissingTeachers();
+    checks.refreshIdleMarkers();
+    QVERIFY(!checks.missingTeachers().warning);
+    QCOMPARE(UrokKeyUp(session, prompts, EntryKey::Enter, 1, 1).focus, FocusTarget::Stay);
+    QCOMPARE(KabKeyUp(session, EntryKey::F4, 1, 1).focus, FocusTarget::Stay);
+    QCOMPARE(BlokUchNach(session, prompts, 1, 1).focus, FocusTarget::Stay);
+    QVERIFY(!KabPoisk(session, 1, QStringLiteral("31")));
+    QVERIFY(roomPickList(session, 1).isEmpty());
+    QVERIFY(prompts.questions.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDayChecks)
