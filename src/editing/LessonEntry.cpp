@@ -130,6 +130,7 @@ EntryOutcome ListBox4DblClick(Session &session, UserPrompts &prompts, int i, int
     copyLessonToTemplate(session, i, j);
     EntryOutcome outcome;
     addWeekCount(session, i, j, outcome);
+    // The focus is in the pick list, so no lesson cell names a selected teacher.
     refreshAfterLessonEdit(session, prompts, i, j, std::nullopt);
     outcome.teacherLabel = grid.cell(i, j).teacher;
     return outcome;

@@ -1,6 +1,7 @@
 #include "SchoolFixture.h"
 
 #include "editing/IdlePeriods.h"
+#include "editing/TeacherRows.h"
 
 #include <QTest>
 
