@@ -236,14 +236,15 @@ int main(int argc, char **argv) {
     const double total = milliseconds(std::chrono::steady_clock::now() - runStart);
 
     std::vector<int> steps;
-    int best = -1;
+    long long allSteps = 0;
+    int acceptable = 0;
     for (int p = 1; p <= arrange.passCount(); ++p) {
         const PassOutcome &o = arrange.passes().at(p - 1);
         std::printf("pass %d: steps %d, %s, idle %d, %.3f ms\n", p, o.steps,
                     o.acceptable ? "acceptable" : "not acceptable", o.sum, passTimes.at(p - 1));
         steps.push_back(o.steps);
-        if (o.acceptable && (best < 0 || o.sum < best))
-            best = o.sum;
+        allSteps += o.steps;
+        acceptable += o.acceptable ? 1 : 0;
     }
     const int chosen = arrange.chosenPass();
     const PassOutcome &c = arrange.passes().at(chosen - 1);
@@ -253,8 +254,11 @@ int main(int argc, char **argv) {
                               : (steps[steps.size() / 2 - 1] + steps[steps.size() / 2]) / 2.0;
     std::printf("chosen pass %d: idle %d, %s\n", chosen, c.sum,
                 c.acceptable ? "acceptable" : "not acceptable");
-    std::printf("total %.3f ms, %.1f passes/s, median steps %.1f\n", total,
-                arrange.passCount() * 1000.0 / total, median);
+    std::printf("total %.3f ms, %.1f passes/s, median steps %.1f, %.3f us per step, "
+                "%d of %d passes acceptable\n",
+                total, arrange.passCount() * 1000.0 / total, median,
+                allSteps > 0 ? total * 1000.0 / double(allSteps) : 0.0, acceptable,
+                arrange.passCount());
 
     if (!options.out.isEmpty() && !writeDay(instance, session.grid, options.out, &error)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(options.out), qPrintable(error));
