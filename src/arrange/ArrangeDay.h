@@ -31,10 +31,6 @@ public:
     ArrangeCell &at(int row, int column) { return m_cells[index(row, column)]; }
     const ArrangeCell &at(int row, int column) const { return m_cells[index(row, column)]; }
 
-    // The cells of one column; element r is row r + 1.
-    ArrangeCell *column(int column) { return m_cells.data() + index(1, column); }
-    const ArrangeCell *column(int column) const { return m_cells.data() + index(1, column); }
-
     // Exchanges the lessons (with room and teacher) of two rows of a column; styles stay.
     void exchange(int column, int row1, int row2);
 

@@ -25,7 +25,9 @@ public:
     bool ok() const { return m_ok; }
 
     // One repair step: move one lesson of the first clash found, compact the failing
-    // classes, check again.
+    // classes, check again. Its draws, in this order: the scan order (of 4), the lesson of
+    // a pair to move (of 2), SvobodUr's busy row when it draws one, the row to move to
+    // (among SvobodUr's rows), then one of 3 moves per failing class in sweeps 1 and 2.
     void repairStep();
 
     // The idle total of the day as it stands.

@@ -10,6 +10,18 @@
 
 namespace kranvel {
 
+namespace {
+
+const QString emptyGridMessage = QStringLiteral("Заполните расписание");
+const QString startQuestion = QStringLiteral("Несохраненные данные будут удалены.\r\nПродолжить?");
+const QString doneMessage = QStringLiteral("Готово!");
+const QString stoppedMessage =
+    QStringLiteral("Сделайте несколько перестановок вручную и повторите автоподбор еще раз");
+const QString revertQuestion = QStringLiteral("Вернуть предыдущее состояние расписания?");
+const QString revertedMessage = QStringLiteral("Готово");
+
+} // namespace
+
 AutoArrange::AutoArrange(Session &session)
     : m_session(session) {
 }
@@ -20,10 +32,10 @@ bool AutoArrange::start(UserPrompts &prompts, quint32 seed) {
     if (isRunning())
         return false;
     if (!DaySnapshot::capture(m_session.grid).hasLessons()) {
-        prompts.inform(emptyGridMessage());
+        prompts.inform(emptyGridMessage);
         return false;
     }
-    if (!prompts.ask(startQuestion()))
+    if (!prompts.ask(startQuestion))
         return false;
     begin(seed);
     return true;
@@ -117,7 +129,7 @@ void AutoArrange::finish(UserPrompts &prompts) {
     redoMarks();
     m_state = State::Idle;
     m_canRevert = true;
-    prompts.inform(m_session.RecExit != 0 ? stoppedMessage() : doneMessage());
+    prompts.inform(m_session.RecExit != 0 ? stoppedMessage : doneMessage);
     if (m_session.showIdle && m_session.checks)
         m_session.checks->refreshIdleMarkers();
 }
@@ -150,7 +162,7 @@ int AutoArrange::chooseBest(const QList<PassOutcome> &passes) {
 bool AutoArrange::revert(UserPrompts &prompts) {
     if (!m_canRevert || isRunning())
         return false;
-    if (!prompts.ask(revertQuestion()))
+    if (!prompts.ask(revertQuestion))
         return false;
     m_ishod.show(m_session.grid);
     m_session.displayMode = DisplayMode::Clashes;
@@ -158,7 +170,7 @@ bool AutoArrange::revert(UserPrompts &prompts) {
     if (m_session.checks)
         m_session.checks->applySubjectLocks();
     m_canRevert = false;
-    prompts.inform(revertedMessage());
+    prompts.inform(revertedMessage);
     return true;
 }
 

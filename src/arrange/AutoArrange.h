@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arrange/ArrangeDay.h"
+#include "arrange/ArrangeRandom.h"
 #include "arrange/DaySnapshot.h"
 
 #include <QList>
@@ -26,8 +27,9 @@ struct PassOutcome {
 //
 // The run advances in slices on the UI thread: the window calls runFor() from a timer,
 // redraws the grid with showCurrent() at its own pace between slices (the search never
-// touches the grid while it runs) and lets its events run; a slice of 40 ms keeps Stop,
-// the progress panel's close and the window's close within 100 ms. A stop request is
+// touches the grid while it runs; once every 50 ms is enough) and lets its events run; a
+// slice of 40 ms keeps Stop, the progress panel's close and the window's close within
+// 100 ms. A stop request is
 // RecExit = 1 in the session (stop() sets it): the pass in progress is scored as it
 // stands and no further pass begins. When runFor() returns false the window calls
 // finish().
@@ -43,23 +45,9 @@ public:
     ~AutoArrange();
     Q_DISABLE_COPY_MOVE(AutoArrange)
 
-    static QString emptyGridMessage() { return QStringLiteral("Заполните расписание"); }
-    static QString startQuestion() {
-        return QStringLiteral("Несохраненные данные будут удалены.\r\nПродолжить?");
-    }
-    static QString doneMessage() { return QStringLiteral("Готово!"); }
-    static QString stoppedMessage() {
-        return QStringLiteral(
-            "Сделайте несколько перестановок вручную и повторите автоподбор еще раз");
-    }
-    static QString revertQuestion() {
-        return QStringLiteral("Вернуть предыдущее состояние расписания?");
-    }
-    static QString revertedMessage() { return QStringLiteral("Готово"); }
-
     // Circle1Click up to the first pass: refuses an empty grid, asks, then begins. False
     // when nothing started.
-    bool start(UserPrompts &prompts, quint32 seed);
+    bool start(UserPrompts &prompts, quint32 seed = ArrangeRandom::clockSeed());
 
     // Begins a run on the grid as it stands, without checks or questions: captures the
     // starting day, hides the idle markers, RecExit := 0, "совпадения".

@@ -11,9 +11,8 @@ IdleCounter::IdleCounter(const TeacherIndex &teachers)
 
 int IdleCounter::total(const ArrangeDay &day) {
     for (int j = 1; j <= day.columns(); ++j) {
-        const ArrangeCell *cells = day.column(j);
         for (int i = 1; i <= day.rows(); ++i) {
-            const int t = cells[i - 1].teacher;
+            const int t = day.at(i, j).teacher;
             if (t == 0)
                 continue;
             for (const int name : {m_teachers.name1(t), m_teachers.name2(t)}) {
@@ -28,9 +27,8 @@ int IdleCounter::total(const ArrangeDay &day) {
 
     int sum = 0;
     for (int j = 1; j <= day.columns(); ++j) {
-        const ArrangeCell *cells = day.column(j);
         for (int i = 1; i <= day.rows(); ++i) {
-            const int t = cells[i - 1].teacher;
+            const int t = day.at(i, j).teacher;
             if (t == 0)
                 continue;
             for (const int name : {m_teachers.name1(t), m_teachers.name2(t)}) {
