@@ -1,0 +1,48 @@
+#include "arrange/DaySnapshot.h"
+
+#include <algorithm>
+
+namespace kranvel {
+
+DaySnapshot::DaySnapshot(int rows, int columns)
+    : m_rows(rows)
+    , m_columns(columns)
+    , m_cells(qsizetype(rows) * columns) {
+}
+
+DaySnapshot DaySnapshot::capture(const DayGrid &grid) {
+    DaySnapshot snapshot(grid.rowCount(), std::max(grid.klassvis(), 0));
+    for (int j = 1; j <= snapshot.m_columns; ++j) {
+        for (int i = 1; i <= snapshot.m_rows; ++i) {
+            const GridCell &from = grid.cell(i, j);
+            SnapshotCell &to = snapshot.cell(i, j);
+            to.lesson = from.lesson;
+            to.room = from.room;
+            to.teacher = from.teacher;
+            to.style = from.style;
+        }
+    }
+    return snapshot;
+}
+
+void DaySnapshot::show(DayGrid &grid) const {
+    const SnapshotCell outside;
+    for (int j = 1; j <= grid.klassvis(); ++j) {
+        for (int i = 1; i <= grid.rowCount(); ++i) {
+            const bool inside = i <= m_rows && j <= m_columns;
+            const SnapshotCell &from = inside ? cell(i, j) : outside;
+            GridCell &to = grid.cell(i, j);
+            to.lesson = from.lesson;
+            to.room = from.room;
+            to.teacher = from.teacher;
+            to.style = from.style;
+        }
+    }
+}
+
+bool DaySnapshot::hasLessons() const {
+    return std::any_of(m_cells.cbegin(), m_cells.cend(),
+                       [](const SnapshotCell &c) { return !c.lesson.isEmpty(); });
+}
+
+} // namespace kranvel
