@@ -96,8 +96,8 @@ SettingsPage::SettingsPage(Session &session, Database &db, UserPrompts &prompts,
     columns->addWidget(buildTimetableColumn(), 0, Qt::AlignTop);
     columns->addWidget(buildDocumentColumn(), 0, Qt::AlignTop);
     auto *lists = new QVBoxLayout;
-    m_rooms->setMinimumHeight(240);
-    m_blocked->setMinimumHeight(260);
+    m_rooms->setMinimumHeight(180);
+    m_blocked->setMinimumHeight(200);
     lists->addWidget(m_rooms, 1);
     lists->addWidget(m_blocked, 1);
     auto *listColumn = new QWidget(content);
