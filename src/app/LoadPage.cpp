@@ -249,7 +249,7 @@ void LoadPage::refreshLoad(const QString &teacherId) {
 }
 
 void LoadPage::selectFirstTeacher() {
-    if (m_teacherGrid->rowCount() == 0) {
+    if (m_session.mas_Ped.isEmpty() || m_teacherGrid->rowCount() == 0) {
         m_teacherId.clear();
         refreshLoad(QString());
         return;
@@ -287,10 +287,11 @@ void LoadPage::closeSubjectEditor() {
     m_formEnable(true);
 }
 
-void LoadPage::afterClassChange(bool classesAddedOrDeleted) {
+// The lists after a change: the teachers again, the first one chosen.
+void LoadPage::refreshAfterChange(bool classListChanged) {
     refreshTeachers();
     selectFirstTeacher();
-    if (classesAddedOrDeleted)
+    if (classListChanged)
         Q_EMIT classesChanged();
 }
 
@@ -346,7 +347,7 @@ void LoadPage::Button8Click() {
     if (!saved)
         return;
     closeDialog();
-    afterClassChange(mode == TeacherClassDialog::Mode::AddClass);
+    refreshAfterChange(mode == TeacherClassDialog::Mode::AddClass);
 }
 
 void LoadPage::MenuItem27Click() {
@@ -374,13 +375,13 @@ void LoadPage::MenuItem29Click() {
 
 void LoadPage::MenuItem31Click() {
     if (m_classes.deleteClass())
-        afterClassChange(true);
+        refreshAfterChange(true);
 }
 
 void LoadPage::moveClass(int mn) {
     if (!m_classes.moveClass(mn))
         return;
-    afterClassChange(false);
+    refreshAfterChange(false);
     const int column = m_session.X_SGPredmet;
     m_loadGrid->setCurrentCell(0, column);
     selectClassColumn(column);
@@ -390,7 +391,7 @@ void LoadPage::moveClass(int mn) {
 void LoadPage::Rectangle72Click() {
     if (!m_classes.deleteEverything())
         return;
-    afterClassChange(true);
+    refreshAfterChange(true);
 }
 
 // SGPredmetDblCl: the subject editor for the current class column.

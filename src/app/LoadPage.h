@@ -48,7 +48,7 @@ private:
     void selectClassColumn(int column);
     void closeDialog();
     void closeSubjectEditor();
-    void afterClassChange(bool classesAddedOrDeleted);
+    void refreshAfterChange(bool classListChanged);
 
     void Rectangle68Click();
     void Rectangle66Click();
