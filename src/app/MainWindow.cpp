@@ -240,11 +240,14 @@ void MainWindow::showMode(Mode mode) {
         break;
     case Mode::Load:
         m_tab2->show();
-        m_loadPage->enter();
+        if (m_loadPage)
+            m_loadPage->enter();
         break;
     case Mode::Settings:
+        // Without a workspace the settings page stays empty.
         m_tab4->show();
-        m_settingsPage->enter();
+        if (m_settingsPage)
+            m_settingsPage->enter();
         break;
     }
 }

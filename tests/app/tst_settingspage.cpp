@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void serverFieldsAndPassword();
     void passwordWithoutAStore();
     void clearTextPasswordMovesToTheStore();
+    void settingsTabWithoutAWorkspace();
 
 private:
     static TMasRecord2 settingCells(const QTemporaryDir &dir);
@@ -287,6 +289,24 @@ void TestSettingsPage::clearTextPasswordMovesToTheStore() {
     QCOMPARE(ui.window->database()->SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"),
                                              QStringLiteral("6"), 0),
              QString());
+}
+
+// A workspace that cannot be opened leaves the settings tab usable and the page empty.
+void TestSettingsPage::settingsTabWithoutAWorkspace() {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("r_data")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FakeCredentialStore store;
+    MainWindow window(
+        StartupOptions{dir.path(), dir.filePath(QStringLiteral("guard.lock")), &store});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.database() == nullptr);
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(window.tabStrip()->button(Mode::Settings), Qt::LeftButton);
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("Tab_4"))->isVisible());
+    QVERIFY(window.settingsPage() == nullptr);
 }
 
 QTEST_MAIN(TestSettingsPage)
