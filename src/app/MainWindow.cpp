@@ -1,7 +1,11 @@
 #include "app/MainWindow.h"
 
+#include "app/KeychainCredentialStore.h"
+#include "app/LoadPage.h"
 #include "app/MessageOverlay.h"
 #include "app/OverlayPanel.h"
+#include "app/ServerPassword.h"
+#include "app/SettingsPage.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/TabStrip.h"
 #include "app/WindowSizeRules.h"
@@ -88,6 +92,7 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_session.adr = QDir::cleanPath(QDir(options.workspace).absolutePath());
     if (!openWorkspace())
         return;
+    buildPages(options);
 
     NachSost();
 
@@ -107,6 +112,7 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_session.vt_sm_x = 0;
     m_session.vt_sm_y = 0;
 
+    loadSettings();
     readClassesAndTeachers();
     applyInitialSize();
     LoadSetkaDB(m_session, *m_database);
@@ -124,6 +130,54 @@ bool MainWindow::openWorkspace() {
     }
     m_database = std::make_unique<Database>(databasePath, m_overlay);
     return true;
+}
+
+// The load and settings pages fill Tab_2 and Tab_4; their panels open over the whole window.
+void MainWindow::buildPages(const StartupOptions &options) {
+    CredentialStore *credentials = options.credentials;
+    if (!credentials) {
+        m_ownCredentials = std::make_unique<KeychainCredentialStore>();
+        credentials = m_ownCredentials.get();
+    }
+    m_serverPassword = new ServerPassword(*credentials, m_database->path(), this);
+
+    auto formEnable = [this](bool stat) { FormEnable(stat); };
+    m_loadPage =
+        new LoadPage(m_session, *m_database, *m_overlay, formEnable, centralWidget(), m_tab2);
+    m_settingsPage =
+        new SettingsPage(m_session, *m_database, *m_overlay, *m_serverPassword, m_tab4);
+    for (auto [page, content] : {std::pair<QWidget *, QWidget *>{m_tab2, m_loadPage},
+                                 std::pair<QWidget *, QWidget *>{m_tab4, m_settingsPage}}) {
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+    }
+    connect(m_loadPage, &LoadPage::classesChanged, this, &MainWindow::updateTimetableAvailability);
+}
+
+// LoadSetDB with zapret = 1, so that the controls do not write back what they are given.
+// The server password comes from the credential store; one found in the clear moves there.
+void MainWindow::loadSettings() {
+    SettingsStore &store = m_settingsPage->store();
+    m_session.zapret = 1;
+    store.LoadSetDB();
+    m_settingsPage->showSettings();
+    m_session.zapret = 0;
+
+    const QString clearText = store.clearTextPassword();
+    if (clearText.isEmpty())
+        m_serverPassword->load();
+    else
+        m_serverPassword->adopt(clearText, [&store] { store.forgetClearTextPassword(); });
+}
+
+void MainWindow::updateTimetableAvailability() {
+    const bool available = m_session.tab1vis == 1;
+    m_tabs->button(Mode::Timetable)->setEnabled(available);
+    m_tabs->button(Mode::Template)->setEnabled(available);
+    m_tabs->button(Mode::Load)->setEnabled(true);
+    if (!available)
+        m_tab1->hide();
 }
 
 void MainWindow::readClassesAndTeachers() {
@@ -171,6 +225,9 @@ void MainWindow::onTabClicked(Mode mode) {
 }
 
 void MainWindow::showMode(Mode mode) {
+    // Leaving (or re-entering) the load page: the rest of the program sees the edited load.
+    if (m_session.mode == Mode::Load)
+        readClassesAndTeachers();
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         page->hide();
     m_session.mode = mode;
@@ -183,9 +240,14 @@ void MainWindow::showMode(Mode mode) {
         break;
     case Mode::Load:
         m_tab2->show();
+        if (m_loadPage)
+            m_loadPage->enter();
         break;
     case Mode::Settings:
+        // Without a workspace the settings page stays empty.
         m_tab4->show();
+        if (m_settingsPage)
+            m_settingsPage->enter();
         break;
     }
 }

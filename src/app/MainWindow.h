@@ -8,15 +8,21 @@
 
 namespace kranvel {
 
+class CredentialStore;
 class Database;
+class LoadPage;
 class MessageOverlay;
+class ServerPassword;
+class SettingsPage;
 class SingleInstanceGuard;
 class TabStrip;
 
-// Where the program runs: the workspace folder and the lock of the single-instance guard.
+// Where the program runs: the workspace folder, the lock of the single-instance guard and
+// the store of the server password (none: the system credential store).
 struct StartupOptions {
     QString workspace;
     QString instanceLockPath;
+    CredentialStore *credentials = nullptr;
 };
 
 // The main window: the tab strip, the pages, the in-window boxes, and the start-up and
@@ -33,12 +39,20 @@ public:
     Database *database() const { return m_database.get(); }
     MessageOverlay *overlay() const { return m_overlay; }
     TabStrip *tabStrip() const { return m_tabs; }
+    LoadPage *loadPage() const { return m_loadPage; }
+    SettingsPage *settingsPage() const { return m_settingsPage; }
+    // The server password, in memory for the whole run.
+    ServerPassword *serverPassword() const { return m_serverPassword; }
 
     // Enables or disables the tab strip and the pages around an in-window panel.
     void FormEnable(bool stat);
 
     // True when another copy of the program was found running at start-up.
     bool anotherInstanceRunning() const { return m_anotherInstance; }
+
+    // After classes were added or deleted: the timetable and template tabs are usable
+    // exactly when a class exists (tab1vis).
+    void updateTimetableAvailability();
 
 Q_SIGNALS:
     // The program is to end at once, without the closing question.
@@ -51,6 +65,8 @@ private:
     void buildWindow();
     void FormCreate(const StartupOptions &options);
     bool openWorkspace();
+    void buildPages(const StartupOptions &options);
+    void loadSettings();
     void readClassesAndTeachers();
     void NachSost();
     void enablePages();
@@ -69,6 +85,10 @@ private:
     QWidget *m_tab2 = nullptr;
     QWidget *m_tab4 = nullptr;
     MessageOverlay *m_overlay = nullptr;
+    LoadPage *m_loadPage = nullptr;
+    SettingsPage *m_settingsPage = nullptr;
+    std::unique_ptr<CredentialStore> m_ownCredentials;
+    ServerPassword *m_serverPassword = nullptr;
 };
 
 } // namespace kranvel

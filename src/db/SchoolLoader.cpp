@@ -28,7 +28,8 @@ void indexLoadCell(TUchPredm &index, const QString &teacher, const QString &cell
             index.uchitel << teacherEntry;
             ++index.Count;
             newSubjects << subject;
-        } else if (!index.uchitel.at(k).contains(teacherEntry)) {
+        } else if (!index.uchitel.at(k).split(QLatin1Char(',')).contains(teacher)) {
+            // Whole names: "Петров," must not hide a teacher named "Ров".
             index.uchitel[k] += teacherEntry;
         }
     }

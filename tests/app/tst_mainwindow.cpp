@@ -1,3 +1,4 @@
+#include "app/FakeCredentialStore.h"
 #include "app/MainWindow.h"
 #include "app/MessageOverlay.h"
 #include "app/OverlayPanel.h"
@@ -24,8 +25,10 @@ private Q_SLOTS:
 
 namespace {
 
+// The tests never touch the system credential store.
 StartupOptions optionsFor(const QTemporaryDir &dir) {
-    return {dir.path(), dir.filePath(QStringLiteral("guard.lock"))};
+    static kranvel::test::FakeCredentialStore credentials;
+    return {dir.path(), dir.filePath(QStringLiteral("guard.lock")), &credentials};
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QHeaderView>
+
+namespace kranvel {
+
+// The drawn column headers of the load grid: SG_zagol_fon fill, white bottom and right
+// edges, the class name in SG_zagol_text, size 12, centred in the header moved 4 pixels
+// to the right.
+class LoadGridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit LoadGridHeader(QWidget *parent);
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+};
+
+} // namespace kranvel

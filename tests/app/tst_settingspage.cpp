@@ -1,0 +1,313 @@
+#include "app/ServerPassword.h"
+#include "app/SettingsPage.h"
+#include "app/WindowDriver.h"
+#include "db/Database.h"
+#include "db/SettingCells.h"
+#include "db/Workspace.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTableWidget>
+
+using namespace kranvel;
+using namespace kranvel::test;
+
+class TestSettingsPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void settingsSurviveARestart();
+    void startupWritesNothing();
+    void emptyCellsShowDefaults();
+    void lessonsPerDayReshapeTheTemplate();
+    void rooms();
+    void serverFieldsAndPassword();
+    void passwordWithoutAStore();
+    void clearTextPasswordMovesToTheStore();
+    void settingsTabWithoutAWorkspace();
+
+private:
+    static TMasRecord2 settingCells(const QTemporaryDir &dir);
+};
+
+namespace {
+
+QString databasePath(const QTemporaryDir &dir) {
+    return dir.filePath(QStringLiteral("data.bcs"));
+}
+
+// A fresh workspace whose database exists before the window starts.
+void prepareWorkspace(const QTemporaryDir &dir) {
+    QString path;
+    QString error;
+    QVERIFY(Workspace::prepare(dir.path(), &path, &error));
+}
+
+void writeCell(const QTemporaryDir &dir, SettingCell cell, const QString &value) {
+    Database db(databasePath(dir));
+    QVERIFY(db.ZapisDan(QStringLiteral("Setting"), QLatin1String(cell.column), value,
+                        QString::number(cell.row)));
+}
+
+int templateRows(MainWindow &window, const QString &table) {
+    return int(window.database()->SpisZapis(QStringLiteral("nam"), table).size());
+}
+
+} // namespace
+
+TMasRecord2 TestSettingsPage::settingCells(const QTemporaryDir &dir) {
+    Database db(databasePath(dir));
+    return db.readColumns(QStringLiteral("Setting"),
+                          {QStringLiteral("id"), QStringLiteral("set_1"), QStringLiteral("set_2"),
+                           QStringLiteral("set_3")});
+}
+
+void TestSettingsPage::settingsSurviveARestart() {
+    QTemporaryDir dir;
+    FakeCredentialStore store;
+    {
+        WindowDriver ui(dir, store);
+        ui.openTab(Mode::Settings);
+        QVERIFY(ui.find("Tab_4")->isVisible());
+        ui.click("sCheckBox1");
+        ui.type("sEdit2", QStringLiteral("school.example"));
+        ui.type("sEdit5", QStringLiteral("8080"));
+        ui.type("sEdit3", QStringLiteral("завуч"));
+        ui.type("sEdit4", QStringLiteral("пароль"));
+        for (const char *name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6",
+                                 "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton10"})
+            ui.find<QAbstractButton>(name)->click();
+        ui.find<QComboBox>("ComboBox2")->setCurrentText(QStringLiteral("12"));
+        ui.find<QSlider>("TrackBar3")->setValue(71);
+        QCOMPARE(ui.find<QSlider>("TrackBar3")->value(), 70);
+        QCOMPARE(ui.window->session().settings.columnWidth, 70);
+        QCOMPARE(ui.window->serverPassword()->password(), QStringLiteral("пароль"));
+    }
+    QCOMPARE(settingCells(dir).at(5).at(1), QString()); // set_1/6: no password in the clear
+
+    WindowDriver ui(dir, store);
+    const Session &s = ui.window->session();
+    QCOMPARE(ui.find<QLineEdit>("sEdit2")->text(), QStringLiteral("school.example"));
+    QCOMPARE(ui.find<QLineEdit>("sEdit5")->text(), QStringLiteral("8080"));
+    QCOMPARE(ui.find<QLineEdit>("sEdit3")->text(), QStringLiteral("завуч"));
+    QCOMPARE(ui.find<QLineEdit>("sEdit4")->text(), QStringLiteral("пароль"));
+    QCOMPARE(ui.window->serverPassword()->password(), QStringLiteral("пароль"));
+    QCOMPARE(s.settings.serverPort, 8080);
+    for (const char *name :
+         {"sCheckBox1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6",
+          "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton10"})
+        QVERIFY2(ui.find<QAbstractButton>(name)->isChecked(), name);
+    for (const char *name : {"RadioButton1", "RadioButton3", "RadioButton6", "RadioButton9"})
+        QVERIFY2(!ui.find<QAbstractButton>(name)->isChecked(), name);
+    QVERIFY(ui.find("Rectangle87")->isEnabled());
+    QVERIFY(ui.find("GroupBox3")->isEnabled());
+    QCOMPARE(ui.find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("12"));
+    QCOMPARE(s.max_prohod, 12);
+    QCOMPARE(ui.find<QSlider>("TrackBar3")->value(), 70);
+    QVERIFY(!s.settings.portrait && !s.settings.classNamesInRow && s.settings.shiftsInOneTable);
+    QVERIFY(s.settings.capitalClassLetters && s.settings.keepWindowHeight);
+    QVERIFY(s.settings.roomsFromTemplate && s.settings.roomsToTemplateExport);
+}
+
+void TestSettingsPage::startupWritesNothing() {
+    QTemporaryDir dir;
+    prepareWorkspace(dir);
+    writeCell(dir, settingCells::Passes, QStringLiteral("7"));
+    writeCell(dir, settingCells::UseServer, QStringLiteral("1"));
+    writeCell(dir, settingCells::Portrait, QStringLiteral("0"));
+    const TMasRecord2 before = settingCells(dir);
+    FakeCredentialStore store;
+    {
+        WindowDriver ui(dir, store);
+        ui.openTab(Mode::Settings);
+        QVERIFY(ui.find<QCheckBox>("sCheckBox1")->isChecked());
+        QVERIFY(ui.find<QRadioButton>("RadioButton2")->isChecked());
+        QCOMPARE(ui.find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("7"));
+    }
+    QCOMPARE(settingCells(dir), before);
+}
+
+void TestSettingsPage::emptyCellsShowDefaults() {
+    QTemporaryDir dir;
+    prepareWorkspace(dir);
+    {
+        Database db(databasePath(dir));
+        for (int row = 1; row <= 9; ++row) {
+            for (const char *column : {"set_2", "set_3"})
+                QVERIFY(db.ZapisDan(QStringLiteral("Setting"), QLatin1String(column), QString(),
+                                    QString::number(row)));
+        }
+        for (int row = 3; row <= 9; ++row)
+            QVERIFY(db.ZapisDan(QStringLiteral("Setting"), QStringLiteral("set_1"), QString(),
+                                QString::number(row)));
+    }
+    const TMasRecord2 before = settingCells(dir);
+    FakeCredentialStore store;
+    {
+        WindowDriver ui(dir, store);
+        QCOMPARE(ui.find<QComboBox>("ComboBox1")->currentText(), QStringLiteral("6"));
+        QCOMPARE(ui.find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("1"));
+        QVERIFY(ui.find<QRadioButton>("RadioButton1")->isChecked());
+        QVERIFY(ui.find<QRadioButton>("RadioButton3")->isChecked());
+        QVERIFY(ui.find<QRadioButton>("RadioButton6")->isChecked());
+        QVERIFY(ui.find<QRadioButton>("RadioButton9")->isChecked());
+        QCOMPARE(ui.find<QSlider>("TrackBar3")->value(), 55);
+        QVERIFY(!ui.find<QCheckBox>("sCheckBox1")->isChecked());
+        QVERIFY(!ui.find("Rectangle87")->isEnabled());
+        QVERIFY(!ui.find("GroupBox3")->isEnabled());
+        QCOMPARE(ui.window->session().max_ur, 6);
+    }
+    QCOMPARE(settingCells(dir), before);
+}
+
+void TestSettingsPage::lessonsPerDayReshapeTheTemplate() {
+    QTemporaryDir dir;
+    FakeCredentialStore store;
+    WindowDriver ui(dir, store);
+    ui.openTab(Mode::Settings);
+    auto *lessons = ui.find<QComboBox>("ComboBox1");
+    QStringList items;
+    for (int i = 0; i < lessons->count(); ++i)
+        items << lessons->itemText(i);
+    QCOMPARE(items.first(), QStringLiteral("6"));
+    QCOMPARE(items.last(), QStringLiteral("16"));
+    QSignalSpy changed(ui.window->settingsPage(), &SettingsPage::lessonsPerDayChanged);
+
+    lessons->setCurrentText(QStringLiteral("8"));
+    QCOMPARE(ui.window->session().max_ur, 8);
+    QCOMPARE(ui.window->session().max_ur_staroe, 6);
+    for (const char *table : {"SetkaUr_1", "SetkaKab_4", "SetkaUr_7"})
+        QCOMPARE(templateRows(*ui.window, QLatin1String(table)), 8);
+    QCOMPARE(ui.window->session().Setka[4].SetkaMasKab.size(), 9);
+
+    lessons->setCurrentText(QStringLiteral("6"));
+    QCOMPARE(templateRows(*ui.window, QStringLiteral("SetkaKab_7")), 6);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(ui.window->database()->SchitDan(QStringLiteral("set_2"), QStringLiteral("Setting"),
+                                             QStringLiteral("3"), 0),
+             QStringLiteral("6"));
+}
+
+void TestSettingsPage::rooms() {
+    QTemporaryDir dir;
+    FakeCredentialStore store;
+    WindowDriver ui(dir, store);
+    ui.openTab(Mode::Settings);
+    auto *grid = ui.find<QTableWidget>("SGKab");
+    auto *edit = ui.find<QLineEdit>("sEdit1");
+
+    ui.click("Rectangle4");
+    QVERIFY(ui.message().isEmpty());
+    ui.type("sEdit1", QStringLiteral("Кабинет д'Арк"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(edit->text().isEmpty());
+    ui.type("sEdit1", QStringLiteral("12"));
+    ui.click("Rectangle4");
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("12"));
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Кабинет д'Арк"));
+    QCOMPARE(ui.window->session().mas_kab,
+             QStringList({QStringLiteral("12"), QStringLiteral("Кабинет д'Арк")}));
+
+    ui.type("sEdit1", QStringLiteral("12"));
+    ui.click("Rectangle4");
+    QCOMPARE(ui.message(), QStringLiteral("Такой кабинет уже есть"));
+    ui.closeMessage();
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+
+    ui.click("Rectangle5");
+    QCOMPARE(ui.message(), QStringLiteral("А выбирать кабинет я за Вас буду?\nОно мне надо?"));
+    ui.closeMessage();
+    ui.clickCell("SGKab", 1, 1);
+    ui.click("Rectangle5");
+    QVERIFY(ui.message().isEmpty());
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(ui.window->session().mas_kab, QStringList{QStringLiteral("12")});
+}
+
+void TestSettingsPage::serverFieldsAndPassword() {
+    QTemporaryDir dir;
+    FakeCredentialStore store;
+    WindowDriver ui(dir, store);
+    ui.openTab(Mode::Settings);
+    SettingsPage *page = ui.window->settingsPage();
+    QSignalSpy useServer(page, &SettingsPage::useServerChanged);
+    QSignalSpy address(page, &SettingsPage::serverAddressChanged);
+
+    QVERIFY(!ui.find("Rectangle87")->isEnabled());
+    ui.click("sCheckBox1");
+    QVERIFY(ui.find("Rectangle87")->isEnabled());
+    QCOMPARE(useServer.size(), 1);
+    QCOMPARE(useServer.first().first().toBool(), true);
+    ui.type("sEdit5", QStringLiteral("21"));
+    QCOMPARE(ui.window->session().settings.serverPort, 21);
+    QCOMPARE(address.size(), 2);
+
+    auto *password = ui.find<QLineEdit>("sEdit4");
+    ui.type("sEdit4", QStringLiteral("tajna"));
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QTest::mousePress(ui.find("Image6"), Qt::LeftButton);
+    QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    QTest::mouseRelease(ui.find("Image6"), Qt::LeftButton);
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QVERIFY(!ui.find("LabPasswordStore")->isVisible());
+    QCOMPARE(store.secrets.size(), 1);
+    QCOMPARE(store.secrets.first(), QStringLiteral("tajna"));
+
+    ui.click("sCheckBox1");
+    QVERIFY(!ui.find("Rectangle87")->isEnabled());
+    QCOMPARE(useServer.last().first().toBool(), false);
+}
+
+void TestSettingsPage::passwordWithoutAStore() {
+    QTemporaryDir dir;
+    FakeCredentialStore store;
+    store.behaviour = FakeCredentialStore::Behaviour::Refuse;
+    WindowDriver ui(dir, store);
+    ui.openTab(Mode::Settings);
+    QVERIFY(ui.find("LabPasswordStore")->isVisible());
+    ui.click("sCheckBox1");
+    ui.type("sEdit4", QStringLiteral("tajna"));
+    QCOMPARE(ui.window->serverPassword()->password(), QStringLiteral("tajna"));
+    QCOMPARE(ui.window->database()->SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"),
+                                             QStringLiteral("6"), 0),
+             QString());
+}
+
+void TestSettingsPage::clearTextPasswordMovesToTheStore() {
+    QTemporaryDir dir;
+    prepareWorkspace(dir);
+    writeCell(dir, settingCells::ServerPassword, QStringLiteral("в открытую"));
+    FakeCredentialStore store;
+    WindowDriver ui(dir, store);
+    QCOMPARE(ui.find<QLineEdit>("sEdit4")->text(), QStringLiteral("в открытую"));
+    QCOMPARE(store.secrets.values(), QStringList{QStringLiteral("в открытую")});
+    QCOMPARE(ui.window->database()->SchitDan(QStringLiteral("set_1"), QStringLiteral("Setting"),
+                                             QStringLiteral("6"), 0),
+             QString());
+}
+
+// A workspace that cannot be opened leaves the settings tab usable and the page empty.
+void TestSettingsPage::settingsTabWithoutAWorkspace() {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("r_data")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FakeCredentialStore store;
+    MainWindow window(
+        StartupOptions{dir.path(), dir.filePath(QStringLiteral("guard.lock")), &store});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.database() == nullptr);
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(window.tabStrip()->button(Mode::Settings), Qt::LeftButton);
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("Tab_4"))->isVisible());
+    QVERIFY(window.settingsPage() == nullptr);
+}
+
+QTEST_MAIN(TestSettingsPage)
+#include "tst_settingspage.moc"
