@@ -10,8 +10,10 @@ namespace kranvel {
 
 class Database;
 class MessageOverlay;
+class OldFilesPanel;
 class SingleInstanceGuard;
 class TabStrip;
+class TimetablePage;
 
 // Where the program runs: the workspace folder and the lock of the single-instance guard.
 struct StartupOptions {
@@ -33,12 +35,21 @@ public:
     Database *database() const { return m_database.get(); }
     MessageOverlay *overlay() const { return m_overlay; }
     TabStrip *tabStrip() const { return m_tabs; }
+    TimetablePage *timetablePage() const { return m_page; }
 
     // Enables or disables the tab strip and the pages around an in-window panel.
     void FormEnable(bool stat);
 
     // True when another copy of the program was found running at start-up.
     bool anotherInstanceRunning() const { return m_anotherInstance; }
+
+    // Switches to the mode (the tab's question already answered).
+    void SostMeuProg(Mode mode);
+    // Enables the controls an automatic arrangement must not see changed while it runs, or
+    // disables them while it runs.
+    void EnabledKomponent(bool arrangementIdle);
+    // Rectangle96Click: opens the panel that deletes old dated timetables.
+    void openOldFilesPanel();
 
 Q_SIGNALS:
     // The program is to end at once, without the closing question.
@@ -53,10 +64,13 @@ private:
     bool openWorkspace();
     void readClassesAndTeachers();
     void NachSost();
+    void showTodaysTimetable();
     void enablePages();
-    void applyInitialSize();
+    void applyInitialWidth();
+    void applyInitialHeight();
     void onTabClicked(Mode mode);
-    void showMode(Mode mode);
+    void dejstv();
+    void LabPanInstrClick();
 
     Session m_session;
     std::unique_ptr<Database> m_database;
@@ -65,10 +79,12 @@ private:
     bool m_terminating = false;
 
     TabStrip *m_tabs = nullptr;
+    TimetablePage *m_page = nullptr;
     QWidget *m_tab1 = nullptr;
     QWidget *m_tab2 = nullptr;
     QWidget *m_tab4 = nullptr;
     MessageOverlay *m_overlay = nullptr;
+    OldFilesPanel *m_oldFiles = nullptr;
 };
 
 } // namespace kranvel
