@@ -154,6 +154,7 @@ bool MainWindow::openWorkspace() {
         return false;
     }
     m_database = std::make_unique<Database>(databasePath, m_overlay);
+    m_page->setDatabase(m_database.get());
     return true;
 }
 
