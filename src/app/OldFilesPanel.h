@@ -26,9 +26,6 @@ public:
     // Rectangle96Click: disables the window and shows the panel centred.
     void open();
 
-    QCalendarWidget *calendar() const { return m_calendar; }
-    QPushButton *continueButton() const { return m_continue; }
-
 private:
     void Button6Click();
     void Image21Click();

@@ -45,8 +45,6 @@ public:
     DatePicker *copyFromPicker() const { return m_copyFromPicker; }
     DatePicker *editPicker() const { return m_editPicker; }
     QGroupBox *notesPanel() const { return m_notes; }
-    QWidget *toolArea() const { return m_toolArea; }
-    QWidget *hoverMarker() const { return m_marker; }
 
     // The tool buttons at their places of the mode, the date pickers shown in the timetable
     // mode only, and the width of "Действия".

@@ -14,7 +14,8 @@ inline constexpr int FreezeToggleLeft = 4;
 inline constexpr int FreezeToggleSize = 25;
 inline constexpr int NumberLabelLeft = 34; // 4 + 25 + 5
 inline constexpr int NumberLabelWidth = 20;
-inline constexpr int MemoGap = 10; // the day's note lies 10 below the last room cell
+inline constexpr int MemoGap = 10;    // the day's note lies 10 below the last room cell
+inline constexpr int MemoHeight = 50; // the day's note sMemo1
 inline constexpr int FrameHeight = 41;
 
 // Rounds to the nearest integer, halves to even.

@@ -22,7 +22,6 @@ public:
     // The next line, or an empty text past the end.
     QString next();
     void skip(int count);
-    void rewind() { m_position = 0; }
 
 private:
     QByteArrayList m_lines;

@@ -20,6 +20,7 @@
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -33,6 +34,15 @@
 using namespace kranvel;
 using namespace kranvel::test;
 
+// Receives the folders the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+
 class TestTimetablePage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -44,6 +54,8 @@ private Q_SLOTS:
     void templateWeekdaysKeepEditsUntilSaved();
     void toolPanelToggle_data();
     void toolPanelToggle();
+    void exportFolderOpens_data();
+    void exportFolderOpens();
     void oldFilesPanel();
     void startupShowsTodaysTimetable();
     void runningArrangementDisablesTheControls();
@@ -258,6 +270,18 @@ void TestTimetablePage::toolButtonsPerMode() {
     for (Tool ready : {Tool::FromTemplate, Tool::Clear, Tool::Save, Tool::OpenFolder})
         QVERIFY(tool(window, ready)->isEnabled());
 
+    // The hover marker frames the button under the mouse.
+    auto *marker = window.findChild<QWidget *>(QStringLiteral("Rectangle105"));
+    QEnterEvent entering(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(tool(window, Tool::Save), &entering);
+    QVERIFY(marker->isVisible());
+    QCOMPARE(marker->geometry(), QRect(165, tool(window, Tool::Save)->y() - 5, 40, 40));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tool(window, Tool::Save), &leave);
+    QVERIFY(!marker->isVisible());
+    QCOMPARE(window.findChild<QWidget *>(QStringLiteral("Rectangle100"))->width(),
+             ToolPanel::ToolAreaWidth - ToolPanel::NotesWidth);
+
     enter(window, Mode::Template);
     const QList<std::pair<Tool, int>> places{
         {Tool::HoursReport, 10}, {Tool::TeacherHours, 50}, {Tool::Clear, 90},
@@ -393,6 +417,31 @@ void TestTimetablePage::toolPanelToggle() {
     QVERIFY(!window.timetablePage()->tools()->isVisible());
     QCOMPARE(toggle->text(), QStringLiteral("▽ Панель инструментов"));
     QCOMPARE(window.height(), height);
+}
+
+void TestTimetablePage::exportFolderOpens_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("timetable") << int(Mode::Timetable) << "raspisanie";
+    QTest::newRow("template") << int(Mode::Template) << "setka";
+}
+
+void TestTimetablePage::exportFolderOpens() {
+    QFETCH(int, mode);
+    QFETCH(QString, folder);
+    SchoolFolder school;
+    MainWindow window(school.options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (Mode(mode) != Mode::Timetable)
+        enter(window, Mode(mode));
+    QTest::mouseClick(window.timetablePage()->panelToggle(), Qt::LeftButton);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QTest::mouseClick(tool(window, Tool::OpenFolder), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.urls,
+             QList<QUrl>{QUrl::fromLocalFile(QDir(window.session().adr).filePath(folder))});
 }
 
 void TestTimetablePage::oldFilesPanel() {
