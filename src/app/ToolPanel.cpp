@@ -18,7 +18,7 @@ constexpr int GroupHeight = 140;
 constexpr int ButtonTop = 24;
 constexpr int MarkerSize = 40;
 
-struct ToolSpec {
+struct ToolPlace {
     Tool tool;
     const char *name;
     pictures::ToolPicture picture;
@@ -28,7 +28,7 @@ struct ToolSpec {
 };
 
 // Places per mode; the buttons whose features come later are present but unavailable.
-constexpr ToolSpec toolSpecs[] = {
+constexpr ToolPlace toolPlaces[] = {
     {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10, false},
     {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50, false},
     {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1, true},
@@ -106,12 +106,12 @@ void ToolPanel::buildActionsGroup() {
     m_marker->setStyleSheet(QStringLiteral("background: rgba(0, 97, 176, 50);"));
     m_marker->hide();
 
-    for (const ToolSpec &spec : toolSpecs) {
-        auto *button = new ToolButton(QLatin1String(spec.name), spec.picture, m_actions);
-        if (!spec.available)
+    for (const ToolPlace &place : toolPlaces) {
+        auto *button = new ToolButton(QLatin1String(place.name), place.picture, m_actions);
+        if (!place.available)
             button->setUnavailable();
-        m_buttons.insert(spec.tool, button);
-        connect(button, &ToolButton::clicked, this, [this, tool = spec.tool] {
+        m_buttons.insert(place.tool, button);
+        connect(button, &ToolButton::clicked, this, [this, tool = place.tool] {
             hideHoverMarker();
             Q_EMIT toolClicked(tool);
         });
@@ -142,9 +142,9 @@ void ToolPanel::buildActionsGroup() {
 
 void ToolPanel::placeButtons(Mode mode) {
     const bool timetable = mode != Mode::Template;
-    for (const ToolSpec &spec : toolSpecs) {
-        const int left = timetable ? spec.timetableLeft : spec.templateLeft;
-        ToolButton *button = m_buttons.value(spec.tool);
+    for (const ToolPlace &place : toolPlaces) {
+        const int left = timetable ? place.timetableLeft : place.templateLeft;
+        ToolButton *button = m_buttons.value(place.tool);
         button->setVisible(left >= 0);
         if (left >= 0)
             button->move(left, ButtonTop);

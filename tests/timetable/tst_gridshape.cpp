@@ -57,8 +57,8 @@ QList<QPoint> lockedCells(const DayGrid &grid) {
 
 // Fills lessons given as "row,column" texts.
 void putLessons(Session &session, const QStringList &cells) {
-    for (const QString &spec : cells) {
-        const QStringList parts = spec.split(QLatin1Char(','));
+    for (const QString &rowColumn : cells) {
+        const QStringList parts = rowColumn.split(QLatin1Char(','));
         session.grid.cell(parts.at(0).toInt(), parts.at(1).toInt()).lesson = QStringLiteral("Х");
     }
 }
