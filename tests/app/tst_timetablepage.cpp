@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -492,6 +493,10 @@ void TestTimetablePage::startupShowsTodaysTimetable() {
     QVERIFY(gridOf(window)->memo()->isVisible());
     QVERIFY(window.timetablePage()->isVisible());
     QCOMPARE(window.session().cbox12, 1); // the last used lesson of the loaded day
+    // The height is reckoned while the page is still hidden: note, six rows, date bar, margin.
+    QCOMPARE(window.height(), 50 + 42 * 6 + 40 + 10 + 250);
+    const int screenWidth = window.screen()->availableGeometry().width();
+    QCOMPARE(window.width(), qMin(1320 - ToolPanel::NotesWidth, screenWidth));
     QCOMPARE(window.session().chek_pderm, 1);
 }
 
