@@ -1,4 +1,5 @@
 #include "app/LoadPage.h"
+#include "timetable/GridShape.h"
 
 #include "app/ListGridView.h"
 #include "app/LoadGridHeader.h"
@@ -236,8 +237,7 @@ void LoadPage::refreshLoad(const QString &teacherId) {
     m_loadGrid->setColumnHidden(0, true);
     for (int j = 1; j <= classes; ++j) {
         m_loadGrid->setHorizontalHeaderItem(
-            j, new QTableWidgetItem(shownClassName(m_session.mas_Klass.at(j - 1).at(1),
-                                                   m_session.settings.capitalClassLetters)));
+            j, new QTableWidgetItem(NamKlass(m_session, m_session.mas_Klass.at(j - 1).at(1))));
         m_loadGrid->setColumnWidth(j, m_session.settings.columnWidth);
         auto *cell = new QTableWidgetItem(subjectLines(row.value(j)));
         cell->setTextAlignment(Qt::AlignCenter);

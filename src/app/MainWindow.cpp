@@ -1,32 +1,38 @@
 #include "app/MainWindow.h"
 
+#include "app/DateBar.h"
+#include "app/GridView.h"
 #include "app/KeychainCredentialStore.h"
 #include "app/LoadPage.h"
 #include "app/MessageOverlay.h"
+#include "app/OldFilesPanel.h"
 #include "app/OverlayPanel.h"
 #include "app/ServerPassword.h"
 #include "app/SettingsPage.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/TabStrip.h"
+#include "app/TimetablePage.h"
+#include "app/WeekdayStrip.h"
 #include "app/WindowSizeRules.h"
 #include "db/Database.h"
 #include "db/SchoolLoader.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
+#include "timetable/GridGeometry.h"
+#include "timetable/GridShape.h"
+#include "timetable/TabEntry.h"
+#include "timetable/TimetableFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace kranvel {
 
 namespace {
-
-// Geometry of the parts of the window that the size rules read.
-constexpr int NotesPanelWidth = 250;
-constexpr int NoteMemoHeight = 50;
-constexpr int DateBarHeight = 40;
 
 QWidget *makePage(const QString &name, QWidget *parent) {
     auto *page = new QWidget(parent);
@@ -56,19 +62,24 @@ void MainWindow::buildWindow() {
     layout->setSpacing(0);
     m_tabs = new TabStrip(root);
     layout->addWidget(m_tabs);
-    m_tab1 = makePage(QStringLiteral("Tab_1"), root);
+    m_overlay = new MessageOverlay(root, [this](bool stat) { FormEnable(stat); });
+    m_page = new TimetablePage(m_session, *m_overlay, root);
+    m_page->hide();
+    m_tab1 = m_page;
     m_tab2 = makePage(QStringLiteral("Tab_2"), root);
     m_tab4 = makePage(QStringLiteral("Tab_4"), root);
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         layout->addWidget(page, 1);
     layout->addStretch(0);
+    m_oldFiles = new OldFilesPanel(
+        m_session, *m_overlay, [this](bool stat) { FormEnable(stat); }, root);
 
-    m_overlay = new MessageOverlay(root, [this](bool stat) { FormEnable(stat); });
     connect(m_overlay, &MessageOverlay::terminateRequested, this, [this] {
         m_terminating = true;
         Q_EMIT terminateRequested();
     });
     connect(m_tabs, &TabStrip::tabClicked, this, &MainWindow::onTabClicked);
+    connect(m_page, &TimetablePage::panelToggleClicked, this, &MainWindow::LabPanInstrClick);
 }
 
 void MainWindow::FormEnable(bool stat) {
@@ -104,20 +115,40 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_session.collor.reset();
 
     const QDate today = QDate::currentDate();
-    m_session.vibor_dat = 0;
     m_session.copyFromDate = today;
     m_session.editDate = today;
     m_session.targetDate = today;
+    m_page->showDates();
     m_session.vibor_dat = 1;
     m_session.vt_sm_x = 0;
     m_session.vt_sm_y = 0;
+    m_page->setToolPanelShown(false);
+    m_page->TextKnop();
 
     loadSettings();
     readClassesAndTeachers();
-    applyInitialSize();
+
+    // The grid, the window's width with the grid's, the template, the window's height.
+    KlassCreate(m_session);
+    m_page->refresh();
+    m_page->ShirMenu();
+    applyInitialWidth();
     LoadSetkaDB(m_session, *m_database);
+    applyInitialHeight();
+
+    m_session.cbox11 = 0;
+    m_session.cbox12 = m_session.max_ur;
+    m_session.cbox21 = 0;
+    m_session.cbox22 = m_session.max_ur;
+    m_session.displayMode = DisplayMode::Clashes;
+    m_page->tools()->showDisplayOptions();
+
+    showTodaysTimetable();
+    m_page->placeFrameAndMemo();
     enablePages();
+    EnabledKomponent(true);
     m_session.chek_pderm = 1;
+    m_page->refresh();
 }
 
 bool MainWindow::openWorkspace() {
@@ -129,6 +160,7 @@ bool MainWindow::openWorkspace() {
         return false;
     }
     m_database = std::make_unique<Database>(databasePath, m_overlay);
+    m_page->setDatabase(m_database.get());
     return true;
 }
 
@@ -153,6 +185,10 @@ void MainWindow::buildPages(const StartupOptions &options) {
         layout->addWidget(content);
     }
     connect(m_loadPage, &LoadPage::classesChanged, this, &MainWindow::updateTimetableAvailability);
+    connect(m_settingsPage, &SettingsPage::deleteOldTimetablesRequested, this,
+            &MainWindow::openOldFilesPanel);
+    connect(m_settingsPage, &SettingsPage::useServerChanged, m_page, &TimetablePage::ShirMenu);
+    connect(m_settingsPage, &SettingsPage::columnWidthChanged, m_page, &TimetablePage::refresh);
 }
 
 // LoadSetDB with zapret = 1, so that the controls do not write back what they are given.
@@ -195,6 +231,20 @@ void MainWindow::NachSost() {
     m_tabs->button(Mode::Settings)->setEnabled(true);
     m_session.mode = Mode::Timetable;
     m_tabs->setActiveMode(Mode::Timetable);
+    m_page->applyMode(Mode::Timetable);
+    m_page->dateBar()->weekdays()->setActiveDay(m_session.vibr_den_set);
+}
+
+// Today's timetable when its file exists, else a cleared grid with the frame on (1, 1).
+void MainWindow::showTodaysTimetable() {
+    const QString file = timetableFile(m_session.targetDate);
+    if (QFileInfo::exists(QDir(m_session.adr).filePath(file)))
+        RaspLoad(m_session, *m_database, *m_overlay, file, 1);
+    else
+        RaspClear(m_session);
+    m_page->refresh();
+    if (m_session.grid.klassvis() >= 1)
+        m_page->grid()->RamkaKoord(1, 1);
 }
 
 // With no classes only the load tab is usable and no page shows; otherwise the timetable.
@@ -210,46 +260,108 @@ void MainWindow::enablePages() {
     m_tabs->button(Mode::Settings)->setEnabled(true);
 }
 
-void MainWindow::applyInitialSize() {
+void MainWindow::applyInitialWidth() {
     const QScreen *screen = this->screen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1320;
-    const int width =
-        initialWindowWidth(m_session.settings.useServer, NotesPanelWidth, 0, screenWidth);
-    const int height = initialWindowHeight(m_session.max_ur, NoteMemoHeight, DateBarHeight,
-                                           m_session.tab1vis == 1);
-    resize(width, height);
+    const int columns = m_session.grid.klassvis();
+    const int needed =
+        columns >= 1 ? gridGeometry::widthNeededByGrid(m_session.settings.columnWidth, columns) : 0;
+    resize(initialWindowWidth(!m_page->tools()->notesPanel()->isHidden(), ToolPanel::NotesWidth,
+                              needed, screenWidth),
+           height());
+}
+
+void MainWindow::applyInitialHeight() {
+    resize(width(), initialWindowHeight(m_session.max_ur, gridGeometry::MemoHeight, DateBar::Height,
+                                        !m_tab1->isHidden()));
 }
 
 void MainWindow::onTabClicked(Mode mode) {
-    showMode(mode);
+    if (!m_database)
+        return;
+    const Mode active = m_session.mode;
+    const bool gridShown = active == Mode::Timetable || active == Mode::Template;
+    bool ask = false;
+    switch (mode) {
+    case Mode::Timetable:
+        ask = active == Mode::Template;
+        break;
+    case Mode::Template:
+        ask = active == Mode::Timetable;
+        break;
+    case Mode::Load:
+    case Mode::Settings:
+        ask = gridShown;
+        break;
+    }
+    if (ask && !m_overlay->ask(
+                   QStringLiteral("Все несохраненные изменения будут удалены.\r\nПродолжить?")))
+        return;
+    SostMeuProg(mode);
+    if (mode == Mode::Template)
+        dejstv();
 }
 
-void MainWindow::showMode(Mode mode) {
-    // Leaving (or re-entering) the load page: the rest of the program sees the edited load.
-    if (m_session.mode == Mode::Load)
-        readClassesAndTeachers();
+void MainWindow::SostMeuProg(Mode mode) {
+    if (!m_database)
+        return;
+    leaveMode(m_session, *m_database, !m_tab1->isHidden());
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         page->hide();
     m_session.mode = mode;
     m_tabs->setActiveMode(mode);
     switch (mode) {
     case Mode::Timetable:
+        rebuildGrid(m_session, *m_database);
+        m_page->applyMode(mode);
+        m_page->refresh();
+        enterTimetable(m_session, *m_database, *m_overlay);
+        m_page->refresh();
+        break;
     case Mode::Template:
-        if (m_session.tab1vis == 1)
-            m_tab1->show();
+        rebuildGrid(m_session, *m_database);
+        m_page->applyMode(mode);
+        m_page->dateBar()->weekdays()->setActiveDay(m_session.vibr_den_set);
+        m_page->refresh();
         break;
     case Mode::Load:
         m_tab2->show();
-        if (m_loadPage)
-            m_loadPage->enter();
-        break;
+        m_loadPage->enter();
+        return;
     case Mode::Settings:
-        // Without a workspace the settings page stays empty.
         m_tab4->show();
-        if (m_settingsPage)
-            m_settingsPage->enter();
-        break;
+        m_settingsPage->enter();
+        return;
     }
+    if (m_session.tab1vis == 1)
+        m_tab1->show();
+}
+
+// The template completion: the grid filled from the weekday shown, and checked.
+void MainWindow::dejstv() {
+    kranvel::dejstv(m_session);
+    m_page->dateBar()->weekdays()->hideBadges();
+    m_page->refresh();
+}
+
+void MainWindow::EnabledKomponent(bool arrangementIdle) {
+    m_page->EnabledKomponent(arrangementIdle);
+}
+
+void MainWindow::openOldFilesPanel() {
+    m_oldFiles->open();
+}
+
+// The tool panel toggle: the window grows or shrinks with the panel unless the setting
+// keeps its height.
+void MainWindow::LabPanInstrClick() {
+    GridView *grid = m_page->grid();
+    grid->hide();
+    const bool shown = !m_page->tools()->isHidden();
+    if (!m_session.settings.keepWindowHeight)
+        resize(width(), height() + (shown ? -ToolPanel::Height : ToolPanel::Height));
+    m_page->setToolPanelShown(!shown);
+    grid->show();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -12,10 +12,12 @@ class CredentialStore;
 class Database;
 class LoadPage;
 class MessageOverlay;
+class OldFilesPanel;
 class ServerPassword;
 class SettingsPage;
 class SingleInstanceGuard;
 class TabStrip;
+class TimetablePage;
 
 // Where the program runs: the workspace folder, the lock of the single-instance guard and
 // the store of the server password (none: the system credential store).
@@ -41,6 +43,7 @@ public:
     TabStrip *tabStrip() const { return m_tabs; }
     LoadPage *loadPage() const { return m_loadPage; }
     SettingsPage *settingsPage() const { return m_settingsPage; }
+    TimetablePage *timetablePage() const { return m_page; }
     // The server password, in memory for the whole run.
     ServerPassword *serverPassword() const { return m_serverPassword; }
 
@@ -53,6 +56,13 @@ public:
     // After classes were added or deleted: the timetable and template tabs are usable
     // exactly when a class exists (tab1vis).
     void updateTimetableAvailability();
+    // Switches to the mode (the tab's question already answered).
+    void SostMeuProg(Mode mode);
+    // Enables the controls an automatic arrangement must not see changed while it runs, or
+    // disables them while it runs.
+    void EnabledKomponent(bool arrangementIdle);
+    // Rectangle96Click: opens the panel that deletes old dated timetables.
+    void openOldFilesPanel();
 
 Q_SIGNALS:
     // The program is to end at once, without the closing question.
@@ -69,10 +79,13 @@ private:
     void loadSettings();
     void readClassesAndTeachers();
     void NachSost();
+    void showTodaysTimetable();
     void enablePages();
-    void applyInitialSize();
+    void applyInitialWidth();
+    void applyInitialHeight();
     void onTabClicked(Mode mode);
-    void showMode(Mode mode);
+    void dejstv();
+    void LabPanInstrClick();
 
     Session m_session;
     std::unique_ptr<Database> m_database;
@@ -81,6 +94,7 @@ private:
     bool m_terminating = false;
 
     TabStrip *m_tabs = nullptr;
+    TimetablePage *m_page = nullptr;
     QWidget *m_tab1 = nullptr;
     QWidget *m_tab2 = nullptr;
     QWidget *m_tab4 = nullptr;
@@ -89,6 +103,7 @@ private:
     SettingsPage *m_settingsPage = nullptr;
     std::unique_ptr<CredentialStore> m_ownCredentials;
     ServerPassword *m_serverPassword = nullptr;
+    OldFilesPanel *m_oldFiles = nullptr;
 };
 
 } // namespace kranvel

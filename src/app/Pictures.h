@@ -7,4 +7,29 @@ namespace kranvel::pictures {
 // The red error picture of the information box.
 QPixmap error(int size);
 
+// The picture of a locked lesson cell, drawn over the whole cell.
+QPixmap lockedCell(QSize size);
+
+// The freeze toggle of a lesson row: frozen (a snowflake on blue) or not (a grey outline).
+QPixmap rowFrozen(int size);
+QPixmap rowNotFrozen(int size);
+
+// The pictures of the tool buttons.
+enum class ToolPicture {
+    HoursReport,
+    TeacherHours,
+    FromTemplate,
+    Clear,
+    Save,
+    WordExport,
+    SpreadsheetExport,
+    Publish,
+    Withdraw,
+    OpenFolder,
+};
+QPixmap tool(ToolPicture picture, int size);
+
+// The close picture of an in-window panel.
+QPixmap close(int size);
+
 } // namespace kranvel::pictures

@@ -1,6 +1,5 @@
 #include "db/ClassNames.h"
 
-#include <QLocale>
 
 namespace kranvel {
 
@@ -17,11 +16,6 @@ QStringList classLetters() {
                        "щ э ю я")
             .split(QLatin1Char(' '));
     return letters;
-}
-
-QString shownClassName(const QString &name, bool capitalLetters) {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    return capitalLetters ? russian.toUpper(name) : russian.toLower(name);
 }
 
 } // namespace kranvel

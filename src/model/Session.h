@@ -51,6 +51,7 @@ struct Session {
 
     // The day being edited.
     DayGrid grid;
+    QString teacherLabel; // sLabel7: the teachers of the cell last focused
     Mode mode = Mode::Timetable;
     DisplayMode displayMode = DisplayMode::Clashes;
     bool showIdle = false; // "окна"

@@ -44,7 +44,15 @@ public:
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 
+    // Clicks the tab of mode, answering "Да" when leaving the grid asks first.
     void openTab(Mode mode) const {
+        const Mode active = window->session().mode;
+        const bool gridShown = active == Mode::Timetable || active == Mode::Template;
+        const bool asks = (mode == Mode::Timetable && active == Mode::Template)
+                          || (mode == Mode::Template && active == Mode::Timetable)
+                          || ((mode == Mode::Load || mode == Mode::Settings) && gridShown);
+        if (asks)
+            answerNext(true);
         QTest::mouseClick(window->tabStrip()->button(mode), Qt::LeftButton);
     }
 

@@ -57,6 +57,11 @@ void TestMainWindow::firstStartInAnEmptyFolder() {
              QStringLiteral("Нагрузка"));
     QCOMPARE(tabs->button(Mode::Load)->size(), QSize(100, 25));
 
+    // The timetable tab is the active one: leaving it asks first.
+    QTimer::singleShot(0, &window, [&window] {
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("ButtonSoob1")),
+                          Qt::LeftButton);
+    });
     QTest::mouseClick(tabs->button(Mode::Settings), Qt::LeftButton);
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("Tab_4"))->isVisible());
     QCOMPARE(tabs->button(Mode::Settings)->fill(), colors::Active);

@@ -1,5 +1,7 @@
 #include "app/ServerPassword.h"
 #include "app/SettingsPage.h"
+#include "app/MessageOverlay.h"
+#include "app/OverlayPanel.h"
 #include "app/WindowDriver.h"
 #include "db/Database.h"
 #include "db/SettingCells.h"
@@ -305,8 +307,8 @@ void TestSettingsPage::settingsTabWithoutAWorkspace() {
     QVERIFY(window.database() == nullptr);
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     QTest::mouseClick(window.tabStrip()->button(Mode::Settings), Qt::LeftButton);
-    QVERIFY(window.findChild<QWidget *>(QStringLiteral("Tab_4"))->isVisible());
     QVERIFY(window.settingsPage() == nullptr);
+    QVERIFY(!window.overlay()->questionBox()->isVisible());
 }
 
 QTEST_MAIN(TestSettingsPage)

@@ -155,7 +155,7 @@ void TestClassEditor::moveClass() {
                           school.classId(QStringLiteral("6а")),
                           school.classId(QStringLiteral("7а"))};
 
-    school.classes.selectColumn(1, shownClassName(QStringLiteral("5а"), capitalLetters));
+    school.classes.selectColumn(1, capitalLetters ? QStringLiteral("5А") : QStringLiteral("5а"));
     QCOMPARE(school.session.zagol_SGPredmet, QStringLiteral("5а"));
     QVERIFY(!school.classes.moveClass(-1));
     QVERIFY(school.classes.moveClass(+1));

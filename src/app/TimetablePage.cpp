@@ -1,0 +1,251 @@
+#include "app/TimetablePage.h"
+
+#include "app/DateBar.h"
+#include "app/DatePicker.h"
+#include "app/GridView.h"
+#include "app/WeekdayStrip.h"
+#include "timetable/DatedTimetables.h"
+#include "timetable/SecondShift.h"
+#include "timetable/Weekdays.h"
+#include "timetable/WeeklyTemplate.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kranvel {
+
+namespace {
+
+const QString PanelClosed = QStringLiteral("▽ Панель инструментов");
+const QString PanelOpen = QStringLiteral("△ Панель инструментов");
+
+} // namespace
+
+TimetablePage::TimetablePage(Session &session, UserPrompts &prompts, QWidget *parent)
+    : QWidget(parent)
+    , m_session(session)
+    , m_prompts(prompts)
+    , m_panelToggle(new QLabel(PanelClosed, this))
+    , m_tools(new ToolPanel(session, this))
+    , m_dateBar(new DateBar(this))
+    , m_grid(new GridView(session, this)) {
+    setObjectName(QStringLiteral("Tab_1"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_panelToggle);
+    layout->addWidget(m_tools);
+    layout->addWidget(m_dateBar);
+    layout->addWidget(m_grid, 1);
+
+    m_panelToggle->setObjectName(QStringLiteral("LabPanInstr"));
+    QFont toggleFont(QStringLiteral("Century Gothic"));
+    toggleFont.setPixelSize(22);
+    m_panelToggle->setFont(toggleFont);
+    m_panelToggle->setStyleSheet(QStringLiteral("color: #0061B0; padding: 2px 8px;"));
+    m_panelToggle->setCursor(Qt::PointingHandCursor);
+    m_panelToggle->installEventFilter(this);
+    m_tools->hide();
+
+    connect(m_tools, &ToolPanel::toolClicked, this, &TimetablePage::onTool);
+    const auto deferOnClose = [this](DatePicker *picker, QDate Session::*date,
+                                     void (TimetablePage::*step)()) {
+        connect(picker, &DatePicker::pickerClosed, this, [this, date, step](QDate chosen) {
+            if (m_session.vibor_dat != 1)
+                return;
+            m_session.*date = chosen;
+            // The picker finishes closing first; its operation runs afterwards.
+            QTimer::singleShot(0, this, step);
+        });
+    };
+    deferOnClose(m_tools->copyFromPicker(), &Session::copyFromDate,
+                 &TimetablePage::sDateTimePicker1ClPicker);
+    deferOnClose(m_tools->editPicker(), &Session::editDate,
+                 &TimetablePage::sDateTimePicker2ClPicker);
+    deferOnClose(m_dateBar->targetPicker(), &Session::targetDate,
+                 &TimetablePage::sDateTimePicker3ClPicker);
+    connect(m_dateBar->weekdays(), &WeekdayStrip::dayClicked, this, &TimetablePage::rctSetClick);
+
+    connect(m_grid, &GridView::shiftColumnsChanged, this, [this](int value) {
+        if (m_db)
+            TrackBar1Change(m_session, *m_db, value);
+        refresh();
+    });
+    connect(m_grid, &GridView::shiftRowsChanged, this, [this](int value) {
+        if (m_db)
+            TrackBar2Change(m_session, *m_db, value);
+        refresh();
+    });
+
+    // Plain entry until the lesson entry handlers take these gestures over.
+    connect(m_grid, &GridView::lessonKeyReleased, this, &TimetablePage::onLessonKey);
+    connect(m_grid, &GridView::roomKeyReleased, this, &TimetablePage::onRoomKey);
+    connect(m_grid, &GridView::cellClicked, this,
+            [this](int row, int column) { m_grid->RamkaKoord(row, column); });
+    connect(m_grid, &GridView::roomMouseReleased, this, [this](int row, int column) {
+        m_session.teacherLabel = m_session.grid.cell(row, column).teacher;
+        m_dateBar->setTeacher(m_session.teacherLabel);
+    });
+}
+
+bool TimetablePage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_panelToggle && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Q_EMIT panelToggleClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TimetablePage::showDates() {
+    const int guard = m_session.vibor_dat;
+    m_session.vibor_dat = 0;
+    m_tools->copyFromPicker()->setDate(m_session.copyFromDate);
+    m_tools->editPicker()->setDate(m_session.editDate);
+    m_dateBar->targetPicker()->setDate(m_session.targetDate);
+    m_session.vibor_dat = guard;
+}
+
+void TimetablePage::applyMode(Mode mode) {
+    m_tools->placeButtons(mode);
+    m_dateBar->setMode(mode);
+    TextKnop();
+    ShirMenu();
+    placeFrameAndMemo();
+}
+
+void TimetablePage::TextKnop() {
+    m_tools->TextKnop(m_session.mode, m_session.targetDate);
+    m_dateBar->weekdayLabel()->setText(day(m_session.targetDate));
+}
+
+void TimetablePage::ShirMenu() {
+    m_tools->ShirMenu(m_session.mode == Mode::Timetable && m_session.settings.useServer);
+}
+
+void TimetablePage::refresh() {
+    m_grid->refresh();
+    m_dateBar->setTeacher(m_session.teacherLabel);
+}
+
+void TimetablePage::placeFrameAndMemo() {
+    const bool classes = m_session.grid.klassvis() >= 1;
+    m_grid->setFrameShown(classes);
+    m_grid->setMemoShown(classes && m_session.mode == Mode::Timetable);
+}
+
+void TimetablePage::focusFirstCell() {
+    const DayGrid &grid = m_session.grid;
+    if (grid.klassvis() < 1 || grid.rowCount() < 1 || grid.cell(1, 1).locked())
+        return;
+    goToCell({1, 1, CellPart::Lesson});
+}
+
+void TimetablePage::goToCell(const CellRef &cell) {
+    m_grid->focusCell(cell);
+    m_grid->RamkaKoord(cell.row, cell.column);
+    m_session.teacherLabel = m_session.grid.cell(cell.row, cell.column).teacher;
+    m_dateBar->setTeacher(m_session.teacherLabel);
+}
+
+void TimetablePage::setToolPanelShown(bool shown) {
+    m_panelToggle->setText(shown ? PanelOpen : PanelClosed);
+    m_tools->setVisible(shown);
+}
+
+void TimetablePage::EnabledKomponent(bool arrangementIdle) {
+    m_grid->setFreezeTogglesEnabled(arrangementIdle);
+    m_tools->setGroupsEnabled(arrangementIdle);
+    m_grid->memo()->setEnabled(arrangementIdle);
+    m_dateBar->targetPicker()->setEnabled(arrangementIdle);
+}
+
+void TimetablePage::onTool(Tool tool) {
+    if (!m_db)
+        return;
+    switch (tool) {
+    case Tool::Save:
+        saveDay(m_session, *m_db, m_prompts);
+        break;
+    case Tool::Clear:
+        clearDay(m_session, m_prompts);
+        break;
+    case Tool::FromTemplate:
+        img_SB9Click(m_session, m_prompts);
+        break;
+    case Tool::OpenFolder:
+        img_SB1Click();
+        return;
+    default:
+        return; // the buttons of later features are disabled
+    }
+    refresh();
+}
+
+void TimetablePage::img_SB1Click() {
+    const QString folder =
+        m_session.mode == Mode::Template ? QStringLiteral("setka") : QStringLiteral("raspisanie");
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(m_session.adr).filePath(folder)));
+}
+
+void TimetablePage::sDateTimePicker1ClPicker() {
+    if (!m_db || !openDate(m_session, *m_db, m_prompts, m_session.copyFromDate, OpenRole::CopyFrom))
+        return;
+    refresh();
+    focusFirstCell();
+}
+
+void TimetablePage::sDateTimePicker2ClPicker() {
+    if (!m_db || !openDate(m_session, *m_db, m_prompts, m_session.editDate, OpenRole::Edit))
+        return;
+    showDates();
+    TextKnop();
+    refresh();
+    focusFirstCell();
+}
+
+void TimetablePage::sDateTimePicker3ClPicker() {
+    TextKnop();
+}
+
+void TimetablePage::rctSetClick(int day) {
+    kranvel::rctSetClick(m_session, day);
+    m_dateBar->weekdays()->setActiveDay(day);
+    m_dateBar->weekdays()->hideBadges();
+    refresh();
+}
+
+void TimetablePage::onLessonKey(int row, int column, int key) {
+    const DayGrid &grid = m_session.grid;
+    int step = 0;
+    if (key == Qt::Key_Up)
+        step = -1;
+    else if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
+        step = 1;
+    // The nearest lesson cell of the column that is not locked.
+    for (int i = row + step; step != 0 && i >= 1 && i <= grid.rowCount(); i += step) {
+        if (!grid.cell(i, column).locked()) {
+            goToCell({i, column, CellPart::Lesson});
+            return;
+        }
+    }
+}
+
+void TimetablePage::onRoomKey(int row, int column, int key) {
+    int target = 0;
+    if (key == Qt::Key_Up)
+        target = row - 1;
+    else if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
+        target = row + 1;
+    if (target >= 1 && target <= m_session.grid.rowCount())
+        goToCell({target, column, CellPart::Room});
+}
+
+} // namespace kranvel

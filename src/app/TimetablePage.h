@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/GridCellRef.h"
+#include "app/ToolPanel.h"
+#include "model/Session.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace kranvel {
+
+class Database;
+class DateBar;
+class GridView;
+class UserPrompts;
+
+// The page Tab_1 of the timetable and template tabs: the tool panel toggle LabPanInstr, the
+// tool panel sPanel8, the top bar Panel5 and the day grid; it runs the commands of the tool
+// buttons, the date pickers, the weekday strip and the second-shift sliders.
+class TimetablePage : public QWidget {
+    Q_OBJECT
+public:
+    TimetablePage(Session &session, UserPrompts &prompts, QWidget *parent);
+
+    void setDatabase(Database *db) { m_db = db; }
+
+    GridView *grid() const { return m_grid; }
+    ToolPanel *tools() const { return m_tools; }
+    DateBar *dateBar() const { return m_dateBar; }
+    QLabel *panelToggle() const { return m_panelToggle; }
+
+    // Puts the session's three dates into the pickers without their handlers reacting.
+    void showDates();
+    // The tool buttons, bars and note of the mode.
+    void applyMode(Mode mode);
+    // The hints of the tool buttons and the weekday of the target date.
+    void TextKnop();
+    // The notes panel and the width of the tool area.
+    void ShirMenu();
+    // The grid and the teacher label after a change of the model.
+    void refresh();
+    // The selection frame and the day's note as after a build: hidden without classes.
+    void placeFrameAndMemo();
+    // Focuses lesson cell (1, 1) when it is shown, with the frame and the teacher label.
+    void focusFirstCell();
+    // Shows or hides the tool panel and sets the toggle's caption.
+    void setToolPanelShown(bool shown);
+    // The controls an automatic arrangement must not see changed while it runs.
+    void EnabledKomponent(bool arrangementIdle);
+
+Q_SIGNALS:
+    void panelToggleClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onTool(Tool tool);
+    void img_SB1Click();
+    void sDateTimePicker1ClPicker();
+    void sDateTimePicker2ClPicker();
+    void sDateTimePicker3ClPicker();
+    void rctSetClick(int day);
+    void goToCell(const CellRef &cell);
+    void onLessonKey(int row, int column, int key);
+    void onRoomKey(int row, int column, int key);
+
+    Session &m_session;
+    UserPrompts &m_prompts;
+    Database *m_db = nullptr;
+    QLabel *m_panelToggle;
+    ToolPanel *m_tools;
+    DateBar *m_dateBar;
+    GridView *m_grid;
+};
+
+} // namespace kranvel

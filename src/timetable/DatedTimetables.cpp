@@ -1,0 +1,86 @@
+#include "timetable/DatedTimetables.h"
+
+#include "model/AllowedText.h"
+#include "model/Session.h"
+#include "model/UserPrompts.h"
+#include "timetable/GridShape.h"
+#include "timetable/LessonTotals.h"
+#include "timetable/SecondShift.h"
+#include "timetable/TimetableFile.h"
+#include "timetable/Weekdays.h"
+#include "timetable/WeeklyTemplate.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kranvel {
+
+namespace {
+
+const QString &dropChangesQuestion() {
+    static const QString text =
+        QStringLiteral("Все несохраненные изменения будут удалены.\r\nПродолжить?");
+    return text;
+}
+
+bool holdsForbiddenCharacters(const DayGrid &grid) {
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        for (int j = 1; j <= grid.klassvis(); ++j) {
+            const GridCell &cell = grid.cell(i, j);
+            if (ZapretSimv(cell.lesson) || ZapretSimv(cell.room))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool openDate(Session &session, Database &db, UserPrompts &prompts, const QDate &date,
+              OpenRole role) {
+    if (!prompts.ask(dropChangesQuestion()))
+        return false;
+    const QString file = timetableFile(date);
+    if (QFileInfo::exists(QDir(session.adr).filePath(file))) {
+        RaspLoad(session, db, prompts, file, 1);
+    } else {
+        RaspClear(session);
+        prompts.inform(QStringLiteral("А расписания на ") + DateShort(date) +
+                       QStringLiteral(" не существует"));
+        VtorayaSmenaBlok(session, 1);
+    }
+    if (role == OpenRole::Edit)
+        session.targetDate = date;
+    return true;
+}
+
+bool saveDay(Session &session, Database &db, UserPrompts &prompts) {
+    if (holdsForbiddenCharacters(session.grid)) {
+        prompts.inform(QStringLiteral("Содержатся запрещенные символы.\r") + soob_zapret_simv,
+                       MessageKind::Warning);
+        return false;
+    }
+    if (session.mode == Mode::Template) {
+        if (!prompts.ask(QStringLiteral("Сохранить сетку?")))
+            return false;
+        return SetkaSave(session, db, prompts);
+    }
+    const QString weekday = day2(session.targetDate);
+    if (!prompts.ask(QStringLiteral("Сохранить расписание на ") + weekday + QLatin1Char('?')))
+        return false;
+    return RaspSave(session, prompts, timetableFile(session.targetDate),
+                    QStringLiteral("Расписание на ") + weekday +
+                        QStringLiteral(" успешно сохранено"));
+}
+
+bool clearDay(Session &session, UserPrompts &prompts) {
+    if (!prompts.ask(QStringLiteral("Несохраненные данные будут удалены.\r\nОчистить?")))
+        return false;
+    RaspClear(session);
+    if (session.mode == Mode::Template)
+        clearTemplateDay(session);
+    MaxUrVsego(session);
+    return true;
+}
+
+} // namespace kranvel

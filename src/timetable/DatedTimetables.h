@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+
+namespace kranvel {
+
+class Database;
+class UserPrompts;
+struct Session;
+
+// Why a date is opened: to edit it (it becomes the target date too) or to copy it into the
+// target date.
+enum class OpenRole { Edit, CopyFrom };
+
+// After the question, loads the timetable of date, or clears the grid and says that there is
+// none. Opening to edit makes date the target date. False when the user declined.
+bool openDate(Session &session, Database &db, UserPrompts &prompts, const QDate &date,
+              OpenRole role);
+
+// img_SB11Click: refuses a grid with forbidden characters; otherwise, after the question,
+// saves the timetable under the target date (timetable tab) or the template (template tab).
+bool saveDay(Session &session, Database &db, UserPrompts &prompts);
+
+// img_SB10Click: after the question, clears the grid (and, in the template tab, the weekday
+// shown in memory) and recounts the last used lessons. False when the user declined.
+bool clearDay(Session &session, UserPrompts &prompts);
+
+} // namespace kranvel

@@ -1,0 +1,84 @@
+#include "timetable/LegacyTimetable.h"
+
+#include "db/Database.h"
+#include "model/Session.h"
+#include "timetable/TextFile.h"
+#include "timetable/TimetableFile.h"
+
+#include <QDir>
+
+namespace kranvel {
+
+namespace {
+
+constexpr QChar OldTerminator = QLatin1Char('|');
+constexpr QChar Terminator = QLatin1Char('#');
+
+void takeFields(QString line, int count, QStringList &row) {
+    for (int c = 1; c <= count; ++c)
+        row[c] = takeField(line, OldTerminator);
+}
+
+QString fieldsLine(const QStringList &row, int columns) {
+    QString line;
+    for (int c = 1; c <= columns; ++c)
+        line += row.at(c) + Terminator;
+    return line;
+}
+
+} // namespace
+
+bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString *error) {
+    const QString path = QDir(session.adr).filePath(s);
+    TextLines lines;
+    if (!TextLines::read(path, &lines, error))
+        return false;
+
+    const int oldClasses = int(lines.line(0).count(OldTerminator)) - 1;
+    int lineCount = 0;
+    while (lineCount < lines.count() && lines.line(lineCount) != QLatin1String("~end~"))
+        ++lineCount;
+    const int oldRows = (lineCount - 1) / 2;
+
+    bool classesOk = false;
+    TMasRecord2 classes =
+        db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"), {}, &classesOk);
+    if (classesOk)
+        session.mas_Klass = std::move(classes);
+
+    const int maxUr = session.grid.rowCount();
+    const int columns = qMax(session.grid.klassvis(), 0);
+    TMasRecord2 buffer(2 * maxUr + 2, QStringList(columns + 1));
+    for (int k = 0; k < columns; ++k)
+        buffer[0][k + 1] = session.mas_Klass.value(k).value(1);
+
+    const int r = qMin(oldRows, maxUr);
+    const int c = qBound(0, oldClasses, columns);
+    for (int i = 1; i <= r; ++i) {
+        QString line = lines.next();
+        takeField(line, OldTerminator); // the row label
+        takeFields(line, c, buffer[i]);
+    }
+    lines.skip(oldRows - r);
+    for (int i = 1; i <= r; ++i)
+        takeFields(lines.next(), c, buffer[maxUr + i]);
+    lines.skip(oldRows - r);
+    const QString note = lines.next();
+
+    for (int i = 1; i <= 2 * maxUr; ++i) {
+        for (QString &cell : buffer[i]) {
+            if (cell == QLatin1String(" "))
+                cell.clear();
+        }
+    }
+
+    QStringList out{QLatin1String(CurrentFormatVersion),
+                    QString::number(maxUr) + Terminator + QString::number(columns) + Terminator,
+                    fieldsLine(buffer.at(0), columns)};
+    for (int i = 1; i <= 2 * maxUr; ++i)
+        out << fieldsLine(buffer.at(i), columns);
+    out << note;
+    return writeLines(path, out, error);
+}
+
+} // namespace kranvel

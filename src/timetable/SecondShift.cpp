@@ -1,0 +1,72 @@
+#include "timetable/SecondShift.h"
+
+#include "db/Database.h"
+#include "db/SettingCells.h"
+#include "model/GridChecks.h"
+#include "model/Session.h"
+#include "timetable/LessonTotals.h"
+
+namespace kranvel {
+
+namespace {
+
+// Clamps the block to the grid and calls action(row, column) for each of its cells.
+template <typename Action>
+void forEachCell(DayGrid &grid, int k1, int m1, int k2, int m2, Action action) {
+    const int lastRow = qMin(k2, grid.rowCount());
+    const int lastColumn = qMin(m2, grid.klassvis());
+    for (int i = qMax(k1, 1); i <= lastRow; ++i) {
+        for (int j = qMax(m1, 1); j <= lastColumn; ++j)
+            action(i, j);
+    }
+}
+
+bool storeSetting(Database &db, const SettingCell &cell, int value) {
+    return db.ZapisDan(QStringLiteral("Setting"), QLatin1String(cell.column),
+                       QString::number(value), QString::number(cell.row));
+}
+
+} // namespace
+
+void BlokYach(Session &session, int k1, int m1, int k2, int m2) {
+    DayGrid &grid = session.grid;
+    forEachCell(grid, k1, m1, k2, m2, [&grid](int i, int j) {
+        if (grid.cell(i, j).lesson.isEmpty())
+            grid.lock(i, j);
+    });
+}
+
+void RazBlokYach(Session &session, int k1, int m1, int k2, int m2) {
+    DayGrid &grid = session.grid;
+    forEachCell(grid, k1, m1, k2, m2, [&grid](int i, int j) { grid.unlock(i, j); });
+}
+
+void VtorayaSmenaBlok(Session &session, int ind) {
+    const DayGrid &grid = session.grid;
+    if (grid.klassvis() < 1 || grid.rowCount() < 1)
+        return;
+    if (ind == 1) {
+        RazBlokYach(session, 1, 1, grid.rowCount(), grid.klassvis());
+        if (session.chek_pderm == 1 && session.checks)
+            session.checks->applySubjectLocks();
+    }
+    if (session.vt_sm_x > 0 && session.vt_sm_y > 0)
+        BlokYach(session, 1, session.vt_sm_x + 1, session.vt_sm_y, grid.klassvis());
+}
+
+bool TrackBar1Change(Session &session, Database &db, int value) {
+    session.vt_sm_x = value;
+    const bool stored = storeSetting(db, settingCells::SecondShiftColumn, value);
+    VtorayaSmenaBlok(session, 1);
+    MaxUrVsego(session);
+    return stored;
+}
+
+bool TrackBar2Change(Session &session, Database &db, int value) {
+    session.vt_sm_y = value;
+    const bool stored = storeSetting(db, settingCells::SecondShiftRow, value);
+    VtorayaSmenaBlok(session, 1);
+    return stored;
+}
+
+} // namespace kranvel

@@ -1,0 +1,53 @@
+#include "timetable/TabEntry.h"
+
+#include "db/SchoolLoader.h"
+#include "db/TemplateStore.h"
+#include "model/GridChecks.h"
+#include "model/Session.h"
+#include "timetable/GridShape.h"
+#include "timetable/LoadChecks.h"
+#include "timetable/TimetableFile.h"
+#include "timetable/WeeklyTemplate.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kranvel {
+
+void leaveMode(Session &session, Database &db, bool gridShown) {
+    if (session.mode == Mode::Load) {
+        if (readTeachersAndClasses(session, db))
+            LoadNagruzkaBD(session, db);
+    }
+    if (session.mode == Mode::Template && session.grid.klassvis() > 0 && gridShown)
+        keepTemplateEdits(session, true);
+}
+
+void rebuildGrid(Session &session, Database &db) {
+    KlassCreate(session);
+    LoadSetkaDB(session, db);
+}
+
+void enterTimetable(Session &session, Database &db, UserPrompts &prompts) {
+    session.chek_pderm = 0;
+    const QString file = timetableFile(session.targetDate);
+    if (QFileInfo::exists(QDir(session.adr).filePath(file)))
+        RaspLoad(session, db, prompts, file, 1);
+    else
+        RaspClear(session);
+    if (session.checks) {
+        session.chek_pderm = 0;
+        session.checks->setSubjectLockTicks();
+    }
+    session.chek_pderm = 1;
+    if (session.checks)
+        session.checks->applySubjectLocks();
+}
+
+void dejstv(Session &session) {
+    RaspClear(session);
+    SetkaZapol(session, session.vibr_den_set, 1);
+    checksAfterTemplateEntry(session);
+}
+
+} // namespace kranvel

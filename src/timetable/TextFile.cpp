@@ -1,0 +1,84 @@
+#include "timetable/TextFile.h"
+
+#include "model/AllowedText.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace kranvel {
+
+TextLines::TextLines(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return;
+    m_lines = bytes.split('\n');
+    if (bytes.endsWith('\n'))
+        m_lines.removeLast(); // the line break ends the last line, it does not start one
+    for (QByteArray &line : m_lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+}
+
+bool TextLines::read(const QString &path, TextLines *lines, QString *error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    *lines = TextLines(bytes);
+    return true;
+}
+
+QString TextLines::line(int index) const {
+    return index >= 0 && index < count() ? fromWindows1251(m_lines.at(index)) : QString();
+}
+
+QString TextLines::next() {
+    return line(m_position++);
+}
+
+void TextLines::skip(int count) {
+    if (count > 0)
+        m_position += count;
+}
+
+QString takeField(QString &line, QChar terminator) {
+    const qsizetype end = line.indexOf(terminator);
+    if (end < 0)
+        return QString();
+    QString field = line.left(end);
+    line.remove(0, end + 1);
+    return field;
+}
+
+bool writeLines(const QString &path, const QStringList &lines, QString *error) {
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += toWindows1251(line) + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    // A short write (disk full, size limit) is not always reported as an error: compare the
+    // size that reached the disk before the new file replaces the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        *error = file.error() != QFileDevice::NoError
+                     ? file.errorString()
+                     : QStringLiteral("записано не все содержимое файла");
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace kranvel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+#include <QStringList>
+
+namespace kranvel {
+
+// The lines of a Windows-1251 text file: a line ends at LF and a CR before it is dropped;
+// reading past the end gives empty lines.
+class TextLines {
+public:
+    TextLines() = default;
+    explicit TextLines(const QByteArray &bytes);
+
+    // Reads the whole file; false with the reason when it cannot be read.
+    static bool read(const QString &path, TextLines *lines, QString *error);
+
+    int count() const { return int(m_lines.size()); }
+    QString line(int index) const;
+
+    // The next line, or an empty text past the end.
+    QString next();
+    void skip(int count);
+
+private:
+    QByteArrayList m_lines;
+    int m_position = 0;
+};
+
+// The text before the first terminator of line, which loses that text and the terminator;
+// an empty field when the line holds no terminator.
+QString takeField(QString &line, QChar terminator);
+
+// Writes the lines in Windows-1251, each ending with CR LF, through a save file: the old
+// file stays as it was unless the whole new content was written.
+bool writeLines(const QString &path, const QStringList &lines, QString *error);
+
+} // namespace kranvel

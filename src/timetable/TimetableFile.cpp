@@ -1,0 +1,184 @@
+#include "timetable/TimetableFile.h"
+
+#include "db/Database.h"
+#include "model/Session.h"
+#include "model/UserPrompts.h"
+#include "timetable/GridShape.h"
+#include "timetable/LegacyTimetable.h"
+#include "timetable/LoadChecks.h"
+#include "timetable/TextFile.h"
+#include "timetable/Weekdays.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kranvel {
+
+namespace {
+
+constexpr QChar Terminator = QLatin1Char('#');
+
+QString fieldsLine(const QStringList &fields) {
+    QString line;
+    for (const QString &field : fields)
+        line += field + Terminator;
+    return line;
+}
+
+// Takes count fields of line into columns 1..count of row.
+void takeFields(QString line, int count, QStringList &row) {
+    for (int c = 1; c <= count; ++c)
+        row[c] = takeField(line, Terminator);
+}
+
+QString displayName(const QString &s) {
+    return QFileInfo(s).fileName();
+}
+
+// The note line split at "#": each terminated piece is one line; no "#" keeps it whole.
+QString noteFromLine(QString line) {
+    if (!line.contains(Terminator))
+        return line;
+    QStringList lines;
+    while (line.contains(Terminator))
+        lines << takeField(line, Terminator);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString noteLine(const QString &note) {
+    return note.isEmpty() ? QString() : fieldsLine(note.split(QLatin1Char('\n')));
+}
+
+} // namespace
+
+QString timetableFile(const QDate &date) {
+    return QStringLiteral("r_data/") + DateShort(date) + QStringLiteral(".ini");
+}
+
+bool parseTimetable(const QString &path, int maxUr, int klassvis, bool rooms, TMasRecord2 *buffer,
+                    QString *error) {
+    const int columns = qMax(klassvis, 0);
+    *buffer = TMasRecord2(2 * maxUr + 2, QStringList(columns + 1));
+
+    TextLines lines;
+    if (!TextLines::read(path, &lines, error))
+        return false;
+    lines.skip(1);
+    QString sizes = lines.next();
+    bool rowsOk = false;
+    bool classesOk = false;
+    const int fileRows = takeField(sizes, Terminator).toInt(&rowsOk, 10);
+    const int fileClasses = takeField(sizes, Terminator).toInt(&classesOk, 10);
+    if (!rowsOk || !classesOk || fileRows < 0 || fileClasses < 0) {
+        *error = QStringLiteral("во второй строке нет числа уроков и числа классов");
+        return false;
+    }
+    const int r = qMin(fileRows, maxUr);
+    const int c = qMin(fileClasses, columns);
+
+    takeFields(lines.next(), c, (*buffer)[0]);
+    for (int i = 1; i <= r; ++i)
+        takeFields(lines.next(), c, (*buffer)[i]);
+    lines.skip(fileRows - r);
+    for (int i = 1; i <= r; ++i) {
+        const QString line = lines.next();
+        if (rooms)
+            takeFields(line, c, (*buffer)[maxUr + i]);
+    }
+    lines.skip(fileRows - r);
+    if (columns >= 1)
+        (*buffer)[2 * maxUr + 1][1] = lines.next();
+    return true;
+}
+
+bool ZapolnitMasRasp(Session &session, const QString &s, int zagruz_kab, QString *error) {
+    return parseTimetable(QDir(session.adr).filePath(s), session.grid.rowCount(),
+                          session.grid.klassvis(), zagruz_kab == 1, &session.masNewRasp, error);
+}
+
+bool RaspSave(Session &session, UserPrompts &prompts, const QString &s, const QString &soob) {
+    DayGrid &grid = session.grid;
+    const int rows = grid.rowCount();
+    const int columns = qMax(grid.klassvis(), 0);
+    for (int i = 1; i <= rows; ++i) {
+        for (int j = 1; j <= columns; ++j) {
+            if (grid.cell(i, j).lesson == QLatin1String(" "))
+                grid.cell(i, j).lesson.clear();
+        }
+    }
+
+    QStringList lines{QLatin1String(CurrentFormatVersion),
+                      fieldsLine({QString::number(rows), QString::number(columns)})};
+    QStringList names;
+    for (int k = 0; k < columns; ++k)
+        names << session.mas_Klass.value(k).value(1);
+    lines << fieldsLine(names);
+    for (const bool lessons : {true, false}) {
+        for (int i = 1; i <= rows; ++i) {
+            QStringList texts;
+            for (int j = 1; j <= columns; ++j)
+                texts << (lessons ? grid.cell(i, j).lesson : grid.cell(i, j).room);
+            lines << fieldsLine(texts);
+        }
+    }
+    lines << noteLine(grid.note);
+
+    QString error;
+    if (!writeLines(QDir(session.adr).filePath(s), lines, &error)) {
+        prompts.inform(
+            QStringLiteral("Не удалось сохранить файл %1:\r%2").arg(displayName(s), error),
+            MessageKind::Error);
+        return false;
+    }
+    prompts.inform(soob);
+    return true;
+}
+
+bool RaspLoad(Session &session, Database &db, UserPrompts &prompts, const QString &s,
+              int zagruz_kab) {
+    RaspClear(session);
+    const QString path = QDir(session.adr).filePath(s);
+    QString error;
+    TextLines lines;
+    bool ok = TextLines::read(path, &lines, &error);
+    if (ok && lines.line(0) != QLatin1String(CurrentFormatVersion))
+        ok = StaroeRaspConvert(session, db, s, &error);
+    if (ok)
+        ok = ZapolnitMasRasp(session, s, zagruz_kab, &error);
+    if (!ok) {
+        prompts.inform(
+            QStringLiteral("Не удалось открыть расписание %1:\r%2").arg(displayName(s), error),
+            MessageKind::Error);
+        return false;
+    }
+
+    bool classesOk = false;
+    TMasRecord2 classes =
+        db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"), {}, &classesOk);
+    if (classesOk)
+        session.mas_Klass = std::move(classes);
+
+    DayGrid &grid = session.grid;
+    const TMasRecord2 &buffer = session.masNewRasp;
+    const int rows = grid.rowCount();
+    const int columns = grid.klassvis();
+    for (int i = 1; i <= columns; ++i) {
+        const QString &name = buffer.at(0).at(i);
+        for (int k = 0; k < session.mas_Klass.size() && k < columns; ++k) {
+            if (session.mas_Klass.at(k).value(1) != name)
+                continue;
+            for (int j = 1; j <= rows; ++j) {
+                GridCell &cell = grid.cell(j, k + 1);
+                cell.lesson = buffer.at(j).at(i).left(DayGrid::LessonMaxLength);
+                if (zagruz_kab == 1)
+                    cell.room = buffer.at(rows + j).at(i).left(DayGrid::RoomMaxLength);
+            }
+        }
+    }
+    grid.note = columns >= 1 ? noteFromLine(buffer.at(2 * rows + 1).at(1)) : QString();
+
+    checksAfterFileLoad(session);
+    return true;
+}
+
+} // namespace kranvel

@@ -1,0 +1,117 @@
+#include "timetable/WeeklyTemplate.h"
+
+#include "db/Database.h"
+#include "db/TemplateSchema.h"
+#include "model/Session.h"
+#include "model/UserPrompts.h"
+#include "timetable/GridShape.h"
+#include "timetable/LoadChecks.h"
+#include "timetable/SecondShift.h"
+#include "timetable/Weekdays.h"
+
+namespace kranvel {
+
+namespace {
+
+// The cell (row, column) of a template table, which KlassCreate keeps in the grid's shape.
+QString &templateCell(TMasRecord2 &table, int row, int column) {
+    if (table.size() <= row)
+        table.resize(row + 1);
+    QStringList &cells = table[row];
+    if (cells.size() <= column)
+        cells.resize(column + 1);
+    return cells[column];
+}
+
+} // namespace
+
+void keepTemplateEdits(Session &session, bool emptySingleSpaces) {
+    DayGrid &grid = session.grid;
+    TSetkaMas &day = session.Setka[session.vibr_den_set];
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        for (int j = 1; j <= grid.klassvis(); ++j) {
+            GridCell &cell = grid.cell(i, j);
+            if (emptySingleSpaces && cell.lesson == QLatin1String(" "))
+                cell.lesson.clear();
+            templateCell(day.SetkaMasUr, i, j) = cell.lesson;
+            templateCell(day.SetkaMasKab, i, j) = cell.room;
+        }
+    }
+}
+
+void SetkaZapol(Session &session, int den, int kab) {
+    DayGrid &grid = session.grid;
+    const TSetkaMas &day = session.Setka[den];
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        for (int j = 1; j <= grid.klassvis(); ++j) {
+            GridCell &cell = grid.cell(i, j);
+            cell.lessonColor = colors::Black;
+            cell.lesson = day.SetkaMasUr.value(i).value(j).left(DayGrid::LessonMaxLength);
+            cell.room = kab == 1 ? day.SetkaMasKab.value(i).value(j).left(DayGrid::RoomMaxLength)
+                                 : QString();
+            cell.teacher.clear();
+        }
+    }
+    VtorayaSmenaBlok(session, 1);
+}
+
+void rctSetClick(Session &session, int day) {
+    keepTemplateEdits(session, false);
+    session.vibr_den_set = day;
+    RaspClear(session);
+    SetkaZapol(session, day, 1);
+    checksAfterWeekdaySwitch(session);
+}
+
+bool SetkaSave(Session &session, Database &db, UserPrompts &prompts) {
+    keepTemplateEdits(session, false);
+    const int rows = session.grid.rowCount();
+    const int columns = session.grid.klassvis();
+    const bool saved = db.transaction([&] {
+        for (int d = 1; d <= 7; ++d) {
+            TSetkaMas &day = session.Setka[d];
+            for (int i = 1; i <= rows; ++i) {
+                for (int k = 0; k < columns; ++k) {
+                    const QString column =
+                        Database::classColumn(session.mas_Klass.value(k).value(0));
+                    QString &lesson = templateCell(day.SetkaMasUr, i, k + 1);
+                    if (lesson == QLatin1String(" "))
+                        lesson.clear();
+                    if (!db.ZapisDan(TemplateSchema::setkaUrTable(d), column, lesson,
+                                     templateCell(day.SetkaMasUr, i, 0)) ||
+                        !db.ZapisDan(TemplateSchema::setkaKabTable(d), column,
+                                     templateCell(day.SetkaMasKab, i, k + 1),
+                                     templateCell(day.SetkaMasKab, i, 0)))
+                        return false;
+                }
+            }
+        }
+        return true;
+    });
+    if (saved)
+        prompts.inform(QStringLiteral("Данные сохранены"));
+    return saved;
+}
+
+bool img_SB9Click(Session &session, UserPrompts &prompts) {
+    if (!prompts.ask(QStringLiteral("Загрузить расписание на ") + day2(session.targetDate) +
+                     QStringLiteral(" из сетки?\r\nНесохраненные данные будут удалены.")))
+        return false;
+    SetkaZapol(session, NumDnya(day(session.targetDate)),
+               session.settings.roomsFromTemplate ? 1 : 0);
+    session.grid.note.clear();
+    checksAfterTemplateLoad(session);
+    return true;
+}
+
+void clearTemplateDay(Session &session) {
+    TSetkaMas &day = session.Setka[session.vibr_den_set];
+    for (int i = 1; i <= session.grid.rowCount(); ++i) {
+        for (int j = 1; j <= session.grid.klassvis(); ++j) {
+            templateCell(day.SetkaMasUr, i, j).clear();
+            templateCell(day.SetkaMasKab, i, j).clear();
+        }
+    }
+}
+
+} // namespace kranvel

@@ -1,0 +1,76 @@
+#include "support/SchoolBuilder.h"
+
+#include "db/Database.h"
+#include "db/SchoolLoader.h"
+#include "db/TemplateSchema.h"
+#include "db/TemplateStore.h"
+#include "model/Session.h"
+#include "timetable/GridShape.h"
+
+namespace kranvel::test {
+
+namespace {
+
+QString lastId(Database &db, const QString &table, const QString &column) {
+    const TMasRecord2 rows = db.SpisZapis(column, table);
+    return rows.isEmpty() ? QString() : rows.last().at(0);
+}
+
+// Gives each template table at least rows lesson rows, as the lessons-per-day setting does.
+bool growTemplate(Database &db, int rows) {
+    for (int day = 1; day <= 7; ++day) {
+        for (const QString &table :
+             {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
+            for (qsizetype n = db.SpisZapis(QStringLiteral("nam"), table).size(); n < rows; ++n) {
+                if (!db.Dob_v_Tabl_Stroku(table, QStringLiteral("."), QStringLiteral("nam")))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool addClass(Database &db, const QString &name) {
+    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), name, QStringLiteral("klass")))
+        return false;
+    const QString column =
+        Database::classColumn(lastId(db, QStringLiteral("Klass"), QStringLiteral("klass")));
+    if (!db.Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), column))
+        return false;
+    for (int day = 1; day <= 7; ++day) {
+        if (!db.Dob_v_Tabl_Stolbec(TemplateSchema::setkaUrTable(day), column) ||
+            !db.Dob_v_Tabl_Stolbec(TemplateSchema::setkaKabTable(day), column))
+            return false;
+    }
+    return true;
+}
+
+bool addTeacher(Database &db, const QString &name, int color, const QStringList &load) {
+    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), name, QStringLiteral("fio")))
+        return false;
+    const QString id = lastId(db, QStringLiteral("Nagruzka"), QStringLiteral("fio"));
+    if (!db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("color"), QString::number(color),
+                     id))
+        return false;
+    const TMasRecord2 classes = db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"));
+    for (int c = 0; c < load.size() && c < classes.size(); ++c) {
+        if (!db.ZapisDan(QStringLiteral("Nagruzka"), Database::classColumn(classes.at(c).at(0)),
+                         load.at(c), id))
+            return false;
+    }
+    return true;
+}
+
+bool loadSchool(Session &session, Database &db, const QString &adr, int maxUr) {
+    session.adr = adr;
+    session.max_ur = maxUr;
+    if (!growTemplate(db, maxUr) || !readTeachersAndClasses(session, db) ||
+        !LoadNagruzkaBD(session, db))
+        return false;
+    KlassCreate(session);
+    return LoadSetkaDB(session, db);
+}
+
+} // namespace kranvel::test

@@ -1,0 +1,362 @@
+#include "model/AllowedText.h"
+#include "model/GridChecks.h"
+#include "model/Session.h"
+#include "support/SchoolBuilder.h"
+#include "support/TestWorkspace.h"
+#include "timetable/TimetableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace kranvel;
+using namespace kranvel::test;
+
+class TestTimetableFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void roundTripIsByteExact();
+    void placedByClassName_data();
+    void placedByClassName();
+    void note_data();
+    void note();
+    void singleSpaceIsSavedEmpty();
+    void olderFormatIsConvertedOnFirstRead_data();
+    void olderFormatIsConvertedOnFirstRead();
+    void failedWriteKeepsTheOldFile();
+    void unreadableFileLeavesTheGridCleared_data();
+    void unreadableFileLeavesTheGridCleared();
+    void checksRunInTheirOrder();
+};
+
+namespace {
+
+const QString DayFile = QStringLiteral("r_data/05.03.2025.ini");
+
+QByteArray crlfLines(const QStringList &lines) {
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += toWindows1251(line) + "\r\n";
+    return bytes;
+}
+
+void writeBytes(const TestWorkspace &ws, const QString &name, const QByteArray &bytes) {
+    QFile file(ws.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readBytes(const TestWorkspace &ws, const QString &name) {
+    QFile file(ws.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The example of the format: six lessons, two classes.
+QStringList exampleLines() {
+    QStringList lines{"ver.2.0", "6#2#", "5а#5б#", "Математика#Литература#"};
+    for (int i = 0; i < 5; ++i)
+        lines << "##";
+    lines << "12#24#";
+    for (int i = 0; i < 5; ++i)
+        lines << "##";
+    lines << "Сокращенный день#";
+    return lines;
+}
+
+// A school with the given classes and a built grid of rows lessons.
+struct School {
+    TestWorkspace ws;
+    Session session;
+
+    School(const QStringList &classes, int rows) {
+        for (const QString &name : classes)
+            addClass(ws.db(), name);
+        loadSchool(session, ws.db(), ws.path(), rows);
+    }
+
+    bool load(const QString &file = DayFile) {
+        return RaspLoad(session, ws.db(), ws.prompts, file, 1);
+    }
+};
+
+// A file of rows lessons for the classes: lesson "<class>-<row>", room "<row>0".
+QStringList generatedFile(int rows, const QStringList &classes, const QString &noteLine) {
+    QStringList lines{"ver.2.0", QStringLiteral("%1#%2#").arg(rows).arg(classes.size()),
+                      classes.join(QLatin1Char('#')) + QLatin1Char('#')};
+    for (int r = 1; r <= rows; ++r) {
+        QString line;
+        for (const QString &c : classes)
+            line += QStringLiteral("%1-%2#").arg(c).arg(r);
+        lines << line;
+    }
+    for (int r = 1; r <= rows; ++r)
+        lines << QString(QStringLiteral("%10#").arg(r)).repeated(int(classes.size()));
+    lines << noteLine;
+    return lines;
+}
+
+class RecordingChecks : public GridChecks {
+public:
+    QStringList calls;
+    void resolveTeachersAndMark() override { calls << "teachers"; }
+    void markRoomClashes() override { calls << "rooms"; }
+    void setSubjectLockTicks() override { calls << "ticks"; }
+    void applySubjectLocks() override { calls << "locks"; }
+    void checkMissingTeachers() override { calls << "missing"; }
+    void refreshIdleMarkers() override { calls << "idle"; }
+};
+
+} // namespace
+
+void TestTimetableFile::roundTripIsByteExact() {
+    School school({"5а", "5б"}, 6);
+    const QByteArray example = crlfLines(exampleLines());
+    writeBytes(school.ws, DayFile, example);
+    QVERIFY(school.load());
+    const DayGrid &grid = school.session.grid;
+    QCOMPARE(grid.cell(1, 1).lesson, QStringLiteral("Математика"));
+    QCOMPARE(grid.cell(1, 2).lesson, QStringLiteral("Литература"));
+    QCOMPARE(grid.cell(1, 1).room, QStringLiteral("12"));
+    QCOMPARE(grid.cell(1, 2).room, QStringLiteral("24"));
+    QVERIFY(grid.cell(2, 1).lesson.isEmpty());
+    QCOMPARE(grid.note, QStringLiteral("Сокращенный день"));
+
+    QVERIFY(RaspSave(school.session, school.ws.prompts, "r_data/06.03.2025.ini", "Сохранено"));
+    QCOMPARE(readBytes(school.ws, "r_data/06.03.2025.ini"), example);
+    QCOMPARE(school.ws.prompts.lastMessage(), QStringLiteral("Сохранено"));
+    QCOMPARE(school.ws.prompts.messages.last().kind, MessageKind::Info);
+}
+
+void TestTimetableFile::placedByClassName_data() {
+    QTest::addColumn<int>("fileRows");
+    QTest::addColumn<QStringList>("fileClasses");
+    QTest::addColumn<int>("gridRows");
+    QTest::addColumn<QStringList>("schoolClasses");
+    QTest::addColumn<QStringList>("filled"); // the school classes that get their lessons
+    QTest::newRow("more rows in the file")
+        << 8 << QStringList{"5а", "5б"} << 6 << QStringList{"5а", "5б"} << QStringList{"5а", "5б"};
+    QTest::newRow("fewer rows in the file")
+        << 6 << QStringList{"5а", "5б"} << 8 << QStringList{"5а", "5б"} << QStringList{"5а", "5б"};
+    QTest::newRow("reordered classes")
+        << 6 << QStringList{"5а", "5б", "6а"} << 6 << QStringList{"6а", "5а", "5б"}
+        << QStringList{"6а", "5а", "5б"};
+    QTest::newRow("renamed class")
+        << 6 << QStringList{"5а", "5б"} << 6 << QStringList{"5а", "5в"} << QStringList{"5а"};
+    QTest::newRow("fewer classes in the file")
+        << 6 << QStringList{"5а"} << 6 << QStringList{"5а", "5б"} << QStringList{"5а"};
+    QStringList twelve;
+    for (int k = 1; k <= 12; ++k)
+        twelve << QStringLiteral("к%1").arg(k);
+    QStringList ten = twelve.mid(0, 9);
+    ten << QStringLiteral("к12");
+    QTest::newRow("more classes in the file")
+        << 6 << twelve << 6 << ten << twelve.mid(0, 9); // column 12 lies beyond the grid
+    QTest::newRow("two classes of one name")
+        << 6 << QStringList{"5а"} << 6 << QStringList{"5а", "5а"} << QStringList{"5а", "5а"};
+}
+
+void TestTimetableFile::placedByClassName() {
+    QFETCH(int, fileRows);
+    QFETCH(QStringList, fileClasses);
+    QFETCH(int, gridRows);
+    QFETCH(QStringList, schoolClasses);
+    QFETCH(QStringList, filled);
+    School school(schoolClasses, gridRows);
+    // Texts of an earlier day must not survive the load.
+    for (int i = 1; i <= gridRows; ++i) {
+        for (int j = 1; j <= schoolClasses.size(); ++j)
+            school.session.grid.cell(i, j).lesson = QStringLiteral("прежний");
+    }
+    writeBytes(school.ws, DayFile, crlfLines(generatedFile(fileRows, fileClasses, "Заметка#")));
+    QVERIFY(school.load());
+
+    const DayGrid &grid = school.session.grid;
+    for (int j = 1; j <= schoolClasses.size(); ++j) {
+        const QString name = schoolClasses.at(j - 1);
+        const bool gets = filled.contains(name);
+        for (int i = 1; i <= gridRows; ++i) {
+            const bool inFile = gets && i <= fileRows;
+            QCOMPARE(grid.cell(i, j).lesson,
+                     inFile ? QStringLiteral("%1-%2").arg(name).arg(i) : QString());
+            QCOMPARE(grid.cell(i, j).room, inFile ? QStringLiteral("%10").arg(i) : QString());
+        }
+    }
+    QCOMPARE(grid.note, QStringLiteral("Заметка"));
+}
+
+void TestTimetableFile::note_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("savedLine");
+    QTest::newRow("two pieces") << "Сокращенный день#Линейка#"
+                                << "Сокращенный день\nЛинейка"
+                                << "Сокращенный день#Линейка#";
+    QTest::newRow("no terminator") << "Сокращенный день"
+                                   << "Сокращенный день"
+                                   << "Сокращенный день#";
+    QTest::newRow("text after the last terminator") << "Линейка#хвост"
+                                                    << "Линейка"
+                                                    << "Линейка#";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+}
+
+void TestTimetableFile::note() {
+    QFETCH(QString, line);
+    QFETCH(QString, note);
+    QFETCH(QString, savedLine);
+    School school({"5а", "5б"}, 6);
+    QStringList lines = exampleLines();
+    lines.last() = line;
+    writeBytes(school.ws, DayFile, crlfLines(lines));
+    QVERIFY(school.load());
+    QCOMPARE(school.session.grid.note, note);
+
+    QVERIFY(RaspSave(school.session, school.ws.prompts, DayFile, "Сохранено"));
+    lines.last() = savedLine;
+    QCOMPARE(readBytes(school.ws, DayFile), crlfLines(lines));
+}
+
+void TestTimetableFile::singleSpaceIsSavedEmpty() {
+    School school({"5а", "5б"}, 6);
+    DayGrid &grid = school.session.grid;
+    grid.cell(1, 1).lesson = QStringLiteral(" ");
+    grid.cell(1, 2).lesson = QStringLiteral("Физика");
+    grid.cell(2, 1).lesson = QStringLiteral("  ");
+    QVERIFY(RaspSave(school.session, school.ws.prompts, DayFile, "Сохранено"));
+    QVERIFY(grid.cell(1, 1).lesson.isEmpty());
+    QVERIFY(school.load());
+    QVERIFY(grid.cell(1, 1).lesson.isEmpty());
+    QCOMPARE(grid.cell(1, 2).lesson, QStringLiteral("Физика"));
+    QCOMPARE(grid.cell(2, 1).lesson, QStringLiteral("  "));
+}
+
+void TestTimetableFile::olderFormatIsConvertedOnFirstRead_data() {
+    QTest::addColumn<QByteArray>("old");
+    const QStringList lines{"1|Математика|Литература|", "2| |Физика|", "12|24|", " |31|",
+                            "Заметка|"};
+    QTest::newRow("with ~end~") << crlfLines(QStringList(lines) << "~end~");
+    QTest::newRow("without ~end~") << crlfLines(lines);
+    QByteArray unterminated = crlfLines(lines);
+    unterminated.chop(2);
+    QTest::newRow("without ~end~ or last line break") << unterminated;
+}
+
+void TestTimetableFile::olderFormatIsConvertedOnFirstRead() {
+    QFETCH(QByteArray, old);
+    School school({"5а", "5б"}, 6);
+    writeBytes(school.ws, DayFile, old);
+    QVERIFY(school.load());
+    const DayGrid &grid = school.session.grid;
+    QCOMPARE(grid.cell(1, 1).lesson, QStringLiteral("Математика"));
+    QCOMPARE(grid.cell(1, 2).lesson, QStringLiteral("Литература"));
+    QVERIFY(grid.cell(2, 1).lesson.isEmpty());
+    QCOMPARE(grid.cell(2, 2).lesson, QStringLiteral("Физика"));
+    QCOMPARE(grid.cell(2, 2).room, QStringLiteral("31"));
+    QVERIFY(grid.cell(2, 1).room.isEmpty());
+    QCOMPARE(grid.note, QStringLiteral("Заметка|"));
+
+    QStringList converted{"ver.2.0", "6#2#", "5а#5б#", "Математика#Литература#", "#Физика#"};
+    for (int i = 0; i < 4; ++i)
+        converted << "##";
+    converted << "12#24#"
+              << "#31#";
+    for (int i = 0; i < 4; ++i)
+        converted << "##";
+    converted << "Заметка|";
+    QCOMPARE(readBytes(school.ws, DayFile), crlfLines(converted));
+
+    // From now on it is a file of the current format.
+    QVERIFY(school.load());
+    QCOMPARE(readBytes(school.ws, DayFile), crlfLines(converted));
+}
+
+void TestTimetableFile::failedWriteKeepsTheOldFile() {
+#ifdef Q_OS_UNIX
+    School school({"5а", "5б"}, 6);
+    const QByteArray old = crlfLines(exampleLines());
+    writeBytes(school.ws, DayFile, old);
+    school.session.grid.cell(3, 1).lesson = QStringLiteral("Физика");
+
+    // Writes beyond 16 bytes fail, even for root: the save file cannot be completed.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool result = RaspSave(school.session, school.ws.prompts, DayFile, "Сохранено");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!result);
+    QCOMPARE(readBytes(school.ws, DayFile), old);
+    QCOMPARE(school.ws.prompts.messages.size(), 1);
+    QCOMPARE(school.ws.prompts.messages.last().kind, MessageKind::Error);
+    QVERIFY(school.ws.prompts.lastMessage().contains("05.03.2025.ini"));
+    QCOMPARE(QDir(school.ws.filePath("r_data")).entryList(QDir::Files),
+             QStringList{"05.03.2025.ini"});
+#else
+    QSKIP("needs a file size limit");
+#endif
+}
+
+void TestTimetableFile::unreadableFileLeavesTheGridCleared_data() {
+    QTest::addColumn<QByteArray>("content"); // empty: the name is a folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("words in the second line")
+        << crlfLines({"ver.2.0", "шесть#два#", "5а#5б#"})
+        << "во второй строке нет числа уроков и числа классов";
+    QTest::newRow("one number in the second line")
+        << crlfLines({"ver.2.0", "6#", "5а#5б#"})
+        << "во второй строке нет числа уроков и числа классов";
+    QTest::newRow("only the version")
+        << crlfLines({"ver.2.0"}) << "во второй строке нет числа уроков и числа классов";
+    QTest::newRow("a folder") << QByteArray() << "";
+}
+
+void TestTimetableFile::unreadableFileLeavesTheGridCleared() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    School school({"5а", "5б"}, 6);
+    if (content.isEmpty())
+        QVERIFY(QDir(school.ws.path()).mkpath(DayFile));
+    else
+        writeBytes(school.ws, DayFile, content);
+    school.session.grid.cell(1, 1).lesson = QStringLiteral("Физика");
+    school.session.grid.note = QStringLiteral("Заметка");
+
+    QVERIFY(!school.load());
+    QVERIFY(school.session.grid.cell(1, 1).lesson.isEmpty());
+    QVERIFY(school.session.grid.note.isEmpty());
+    QCOMPARE(school.ws.prompts.messages.size(), 1);
+    QCOMPARE(school.ws.prompts.messages.last().kind, MessageKind::Error);
+    QVERIFY(
+        school.ws.prompts.lastMessage().startsWith("Не удалось открыть расписание 05.03.2025.ini"));
+    QVERIFY(school.ws.prompts.lastMessage().contains(reason));
+}
+
+void TestTimetableFile::checksRunInTheirOrder() {
+    School school({"5а", "5б"}, 6);
+    RecordingChecks checks;
+    school.session.checks = &checks;
+    school.session.showIdle = true;
+    school.session.chek_pderm = 0;
+    writeBytes(school.ws, DayFile, crlfLines(exampleLines()));
+    QVERIFY(school.load());
+    // The last "locks" comes from the second-shift division, which reapplies the subject
+    // locks once chek_pderm is 1.
+    QCOMPARE(checks.calls,
+             QStringList({"teachers", "rooms", "ticks", "locks", "missing", "locks", "idle"}));
+    QCOMPARE(school.session.chek_pderm, 1);
+    QCOMPARE(school.session.cbox12, 1);
+}
+
+QTEST_GUILESS_MAIN(TestTimetableFile)
+#include "tst_timetablefile.moc"
