@@ -21,7 +21,7 @@ QStringList blockedNames(Database &db, const Session &session, bool *ok) {
 }
 
 void chooseSubjectFirst(UserPrompts &prompts) {
-    prompts.inform(QStringLiteral("Выберите предмет"), MessageKind::Warning);
+    prompts.inform(QStringLiteral("Выберите предмет"), MessageKind::Info);
 }
 
 } // namespace

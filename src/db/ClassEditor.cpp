@@ -54,7 +54,7 @@ bool ClassEditor::mayAddClass() {
     if (!m_session.mas_Ped.isEmpty())
         return true;
     m_prompts.inform(QStringLiteral("Добавьте сначала хотя бы одного учителя"),
-                     MessageKind::Warning);
+                     MessageKind::Info);
     return false;
 }
 
@@ -62,7 +62,7 @@ bool ClassEditor::classChosen() {
     if (!m_session.zagol_SGPredmet.isEmpty())
         return true;
     m_prompts.inform(QStringLiteral("Щелкните сначала в ячейку под названием класса"),
-                     MessageKind::Warning);
+                     MessageKind::Info);
     return false;
 }
 
@@ -72,7 +72,7 @@ bool ClassEditor::nameTaken(const QString &name) {
         return true;
     for (const QStringList &klass : std::as_const(m_session.mas_Klass)) {
         if (lowered(klass.at(1)) == lowered(name)) {
-            m_prompts.inform(QStringLiteral("Такой класс уже существует"), MessageKind::Warning);
+            m_prompts.inform(QStringLiteral("Такой класс уже существует"), MessageKind::Info);
             return true;
         }
     }
@@ -117,7 +117,7 @@ bool ClassEditor::renameClass(const QString &name) {
     const QString id = chosenClassId();
     if (id.isEmpty()) {
         m_prompts.inform(QStringLiteral("Щелкните сначала в ячейку под названием класса"),
-                         MessageKind::Warning);
+                         MessageKind::Info);
         return false;
     }
     const bool renamed = m_db.ZapisDan(Klass, QStringLiteral("klass"), name, id);

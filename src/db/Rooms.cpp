@@ -17,7 +17,7 @@ bool Rooms::addRoom(const QString &room) {
     if (room.isEmpty())
         return false;
     if (m_session.mas_kab.contains(room)) {
-        m_prompts.inform(QStringLiteral("Такой кабинет уже есть"), MessageKind::Warning);
+        m_prompts.inform(QStringLiteral("Такой кабинет уже есть"), MessageKind::Info);
         return false;
     }
     const bool added = m_db.Dob_v_Tabl_Stroku(QStringLiteral("Kab"), room, QStringLiteral("kab"));
@@ -28,7 +28,7 @@ bool Rooms::addRoom(const QString &room) {
 bool Rooms::deleteRoom(const QString &id) {
     if (id.isEmpty()) {
         m_prompts.inform(QStringLiteral("А выбирать кабинет я за Вас буду?\r\nОно мне надо?"),
-                         MessageKind::Warning);
+                         MessageKind::Info);
         return false;
     }
     const bool deleted = m_db.DelStrokTable(QStringLiteral("Kab"), id);

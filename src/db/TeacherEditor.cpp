@@ -42,21 +42,20 @@ QString TeacherEditor::teacherName(const QString &id) const {
     return QString();
 }
 
-// The refusals shared by both dialog modes, in the order of the "Добавить учителя" branch.
-bool TeacherEditor::nameRefused(const QString &name, const QString &emptyMessage) {
-    if (isBlank(name)) {
-        m_prompts.inform(emptyMessage, MessageKind::Warning);
-        return true;
-    }
-    if (ZapretSimv(name)) {
-        m_prompts.inform(soob_zapret_simv, MessageKind::Warning);
-        return true;
-    }
+bool TeacherEditor::refusedForCharacters(const QString &name) {
+    if (!ZapretSimv(name))
+        return false;
+    m_prompts.inform(soob_zapret_simv);
+    return true;
+}
+
+// A name that a teacher already has exactly (the re-read list is compared).
+bool TeacherEditor::refusedAsDuplicate(const QString &name) {
     if (!readTeachers())
         return true;
     for (const QStringList &row : std::as_const(m_session.mas_Ped)) {
         if (row.at(1) == name) {
-            m_prompts.inform(QStringLiteral("Такой учитель уже существует"), MessageKind::Warning);
+            m_prompts.inform(QStringLiteral("Такой учитель уже существует"));
             return true;
         }
     }
@@ -65,7 +64,11 @@ bool TeacherEditor::nameRefused(const QString &name, const QString &emptyMessage
 
 bool TeacherEditor::addTeacher(const QString &name) {
     ZapretScope applying(m_session);
-    if (nameRefused(name, QStringLiteral("Заполните ФИО учителя")))
+    if (isBlank(name)) {
+        m_prompts.inform(QStringLiteral("Заполните ФИО учителя"));
+        return false;
+    }
+    if (refusedForCharacters(name) || refusedAsDuplicate(name))
         return false;
     const bool added = m_db.transaction([&] {
         if (!m_db.Dob_v_Tabl_Stroku(Nagruzka, name, QStringLiteral("fio")) || !readTeachers())
@@ -79,7 +82,8 @@ bool TeacherEditor::addTeacher(const QString &name) {
 
 bool TeacherEditor::renameTeacher(const QString &id, const QString &name) {
     ZapretScope applying(m_session);
-    if (nameRefused(name, QStringLiteral("Заполните ФИО учителя")))
+    // Renaming checks the name against every teacher, itself included; an empty name is taken.
+    if (refusedAsDuplicate(name) || refusedForCharacters(name))
         return false;
     const bool renamed = m_db.ZapisDan(Nagruzka, QStringLiteral("fio"), name, id);
     readTeachers();
@@ -94,7 +98,7 @@ bool TeacherEditor::deleteTeacher(const QString &id) {
         m_prompts.inform(
             QStringLiteral(
                 "Пока существует хотя бы один класс, список учителей не может быть пустым"),
-            MessageKind::Warning);
+            MessageKind::Info);
         return false;
     }
     if (!m_prompts.ask(QStringLiteral("Удалить данные об учителе\r\n") + name + QLatin1Char('?')))
@@ -131,7 +135,7 @@ bool TeacherEditor::saveSubjects(const QString &teacherId, const QString &column
                                  const QString &editorText, QString *cell) {
     const QString text = subjectCellText(editorText);
     if (ZapretSimv(text)) {
-        m_prompts.inform(soob_zapret_simv, MessageKind::Warning);
+        m_prompts.inform(soob_zapret_simv, MessageKind::Info);
         return false;
     }
     if (!m_db.ZapisDan(Nagruzka, column, text, teacherId))

@@ -35,7 +35,8 @@ public:
 
 private:
     bool readTeachers();
-    bool nameRefused(const QString &name, const QString &emptyMessage);
+    bool refusedForCharacters(const QString &name);
+    bool refusedAsDuplicate(const QString &name);
 
     Session &m_session;
     Database &m_db;

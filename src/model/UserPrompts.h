@@ -7,7 +7,7 @@ namespace kranvel {
 // How the information box presents a message.
 enum class MessageKind {
     Info,    // a word of praise on the button
-    Warning, // the error picture, a word of praise on the button (refused input)
+    Warning, // the error picture, a word of praise on the button (a day refused for its text)
     Error,   // the error picture and a plain acknowledgement (a failed operation)
     Fatal,   // the error picture and "Какая жаль", which ends the program
 };

@@ -63,7 +63,7 @@ void TestTeacherEditor::renameRefusals_data() {
         << QStringLiteral("Петров П.П.") << QStringLiteral("Такой учитель уже существует");
     QTest::newRow("own name") << Existing << QStringLiteral("Такой учитель уже существует");
     QTest::newRow("forbidden character") << QStringLiteral("Иванов: И.") << soob_zapret_simv;
-    QTest::newRow("empty") << QString() << QStringLiteral("Заполните ФИО учителя");
+    QTest::newRow("empty is taken") << QString() << QString();
     QTest::newRow("new name") << QStringLiteral("Иванова А.А.") << QString();
 }
 
