@@ -148,6 +148,12 @@ void LessonEntryHandlers::RaspKabDblClick(int row, int column) {
 
 void LessonEntryHandlers::ListBox4DblClick(const QString &subject) {
     const CellRef cell = m_subjects->cell();
+    // A lesson locked while the list was open is not typed over.
+    if (!isLessonCell(m_session.grid, cell.row, cell.column) ||
+        m_session.grid.cell(cell.row, cell.column).locked()) {
+        m_subjects->hide();
+        return;
+    }
     EntryOutcome outcome =
         kranvel::ListBox4DblClick(m_session, m_prompts, cell.row, cell.column, subject);
     m_subjects->hide();

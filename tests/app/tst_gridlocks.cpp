@@ -245,10 +245,19 @@ void TestGridLocks::subjectLockList() {
     QCOMPARE(w.session().subjectLocks.at(1).ticked, answer);
     QCOMPARE(lockedCells(w.session()), answer ? Cells({{2, 1}, {2, 2}, {4, 1}}) : Cells());
 
-    // A ticked subject typed anywhere is locked at once.
     if (answer) {
+        // A ticked subject typed anywhere is locked at once ...
         w.type(lesson(6, 2), Physics);
         QVERIFY(w.cell(6, 2).locked());
+        // ... after the question when it clashes; the typing goes on in the cell.
+        w.asked.clear();
+        w.answerNext(false);
+        w.type(lesson(4, 2), Physics);
+        QCOMPARE(w.asked.size(), 1);
+        QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+        QVERIFY(!w.cell(4, 2).locked());
+        QCOMPARE(QApplication::focusWidget(), w.editor());
+        QCOMPARE(w.grid()->focusedCell(), lesson(4, 2));
     }
 
     // "Снять все блокировки" unticks everything and unlocks every cell.
