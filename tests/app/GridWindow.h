@@ -21,10 +21,11 @@ namespace kranvel::test {
 //   Иванов И.И. (colour 1): Физика in 5а and 5б
 //   Петрова А.А. (colour 2): Химия and Биология in 5а, Химия in 6а
 //   rooms 31, 32, 33
-// and, when given, today's timetable with lessons[row - 1][column - 1].
+// and, when given, today's timetable with lessons[row - 1][column - 1] and the subjects
+// locked automatically.
 class GridWindow {
 public:
-    explicit GridWindow(const QList<QStringList> &today = {}) {
+    explicit GridWindow(const QList<QStringList> &today = {}, const QStringList &blocked = {}) {
         QString path;
         QString error;
         Workspace::prepare(dir.path(), &path, &error);
@@ -37,6 +38,8 @@ public:
             for (const char *room : {"31", "32", "33"})
                 db.Dob_v_Tabl_Stroku(QStringLiteral("Kab"), QLatin1String(room),
                                      QStringLiteral("kab"));
+            for (const QString &subject : blocked)
+                db.Dob_v_Tabl_Stroku(QStringLiteral("BlockPredm"), subject, QStringLiteral("nam"));
         }
         if (!today.isEmpty())
             writeToday(today);

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void teacherLockAsksAboutAClash();
     void subjectLockList_data();
     void subjectLockList();
+    void subjectLockListFollowsTheLoad();
     void freezeToggleLocksTheRow();
     void menuItemsAndHelp();
 };
@@ -274,6 +275,28 @@ void TestGridLocks::subjectLockList() {
     QVERIFY(!list->isEnabled());
     w.window().EnabledKomponent(true);
     QVERIFY(list->isEnabled());
+}
+
+void TestGridLocks::subjectLockListFollowsTheLoad() {
+    GridWindow w({}, {Chemistry});
+    auto *list = w.ui->find<QListWidget>("sCheckListBox1");
+    const auto ticks = [list] {
+        QStringList ticked;
+        for (int k = 0; k < list->count(); ++k)
+            ticked << (list->item(k)->checkState() == Qt::Checked ? "+" : "-") +
+                          list->item(k)->text();
+        return ticked;
+    };
+    // The automatically locked subject is ticked from the start and locks where typed.
+    QCOMPARE(ticks(), QStringList({"-Биология", "-Физика", "+Химия"}));
+    w.type(lesson(1, 3), Chemistry);
+    QVERIFY(w.cell(1, 3).locked());
+
+    w.ui->openTab(Mode::Load);
+    QVERIFY(
+        addTeacher(*w.window().database(), QStringLiteral("Сидоров"), 3, {"", "", "Астрономия\r"}));
+    w.ui->openTab(Mode::Timetable);
+    QCOMPARE(ticks(), QStringList({"-Астрономия", "-Биология", "-Физика", "+Химия"}));
 }
 
 void TestGridLocks::freezeToggleLocksTheRow() {
