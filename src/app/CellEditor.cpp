@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace kranvel {
 
 namespace {
@@ -38,7 +40,8 @@ void CellEditor::keyReleaseEvent(QKeyEvent *event) {
 
 void CellEditor::mouseReleaseEvent(QMouseEvent *event) {
     QLineEdit::mouseReleaseEvent(event);
-    if (rect().contains(event->position().toPoint())) {
+    const bool endsDoubleClick = std::exchange(m_doubleClicked, false);
+    if (!endsDoubleClick && rect().contains(event->position().toPoint())) {
         Q_EMIT mouseReleased();
         if (event->button() == Qt::LeftButton)
             Q_EMIT clicked();
@@ -47,6 +50,7 @@ void CellEditor::mouseReleaseEvent(QMouseEvent *event) {
 
 void CellEditor::mouseDoubleClickEvent(QMouseEvent *event) {
     QLineEdit::mouseDoubleClickEvent(event);
+    m_doubleClicked = true;
     Q_EMIT doubleClicked();
 }
 

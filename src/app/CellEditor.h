@@ -24,6 +24,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool m_doubleClicked = false; // the release that ends a double click is not a click
 };
 
 } // namespace kranvel

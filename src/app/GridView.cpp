@@ -9,6 +9,7 @@
 #include "timetable/GridGeometry.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,6 +50,8 @@ GridView::GridView(Session &session, QWidget *parent)
     m_memo->setObjectName(QStringLiteral("sMemo1"));
     m_memo->setFont(calibri(12));
     m_memo->hide();
+    m_canvas->setMouseTracking(true);
+    m_canvas->installEventFilter(this);
 
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         m_header->setOffset(value);
@@ -191,6 +194,20 @@ void GridView::setFreezeTogglesEnabled(bool enabled) {
 
 QPoint GridView::cellCentre(const CellRef &cell) const {
     return m_canvas->cellRect(cell).center();
+}
+
+QRect GridView::cellRectIn(const CellRef &cell, const QWidget *target) const {
+    const QRect rect = m_canvas->cellRect(cell);
+    return QRect(m_canvas->mapTo(target, rect.topLeft()), rect.size());
+}
+
+bool GridView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_canvas && event->type() == QEvent::MouseMove) {
+        CellRef cell;
+        if (!m_canvas->cellAt(static_cast<QMouseEvent *>(event)->position().toPoint(), &cell))
+            Q_EMIT areaMouseMoved();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void GridView::onCellPressed(const CellRef &cell, Qt::MouseButton button, QPoint pos) {

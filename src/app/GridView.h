@@ -51,6 +51,8 @@ public:
 
     // The grid area's point of a cell edit, for tests and pick lists.
     QPoint cellCentre(const CellRef &cell) const;
+    // The rectangle of a cell edit in the coordinates of target, an ancestor of the grid.
+    QRect cellRectIn(const CellRef &cell, const QWidget *target) const;
 
     GridCanvas *canvas() const { return m_canvas; }
     QScrollArea *scrollArea() const { return m_scroll; }
@@ -75,6 +77,11 @@ Q_SIGNALS:
     void shiftRowsChanged(int value);
     // The grid was scrolled (pick lists close).
     void scrolled();
+    // The mouse moved over the grid area between the cells.
+    void areaMouseMoved();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onCellPressed(const CellRef &cell, Qt::MouseButton button, QPoint pos);

@@ -13,7 +13,9 @@
 #include "app/TabStrip.h"
 #include "app/TimetablePage.h"
 #include "app/WeekdayStrip.h"
+#include "app/WindowChecks.h"
 #include "app/WindowSizeRules.h"
+#include "db/BlockedSubjects.h"
 #include "db/Database.h"
 #include "db/SchoolLoader.h"
 #include "db/TemplateStore.h"
@@ -63,7 +65,8 @@ void MainWindow::buildWindow() {
     m_tabs = new TabStrip(root);
     layout->addWidget(m_tabs);
     m_overlay = new MessageOverlay(root, [this](bool stat) { FormEnable(stat); });
-    m_page = new TimetablePage(m_session, *m_overlay, root);
+    m_page = new TimetablePage(
+        m_session, *m_overlay, [this](bool stat) { FormEnable(stat); }, root, root);
     m_page->hide();
     m_tab1 = m_page;
     m_tab2 = makePage(QStringLiteral("Tab_2"), root);
@@ -104,6 +107,11 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     if (!openWorkspace())
         return;
     buildPages(options);
+    // From here on every load runs the checks of the day.
+    m_checks = std::make_unique<WindowChecks>(
+        m_session, *m_overlay, [this] { sCheckListBox1Checked(m_session, *m_database); },
+        [this](const MissingTeacherList &list) { m_page->showMissingTeachers(list); });
+    m_session.checks = m_checks.get();
 
     NachSost();
 
@@ -238,10 +246,13 @@ void MainWindow::NachSost() {
 // Today's timetable when its file exists, else a cleared grid with the frame on (1, 1).
 void MainWindow::showTodaysTimetable() {
     const QString file = timetableFile(m_session.targetDate);
-    if (QFileInfo::exists(QDir(m_session.adr).filePath(file)))
+    if (QFileInfo::exists(QDir(m_session.adr).filePath(file))) {
         RaspLoad(m_session, *m_database, *m_overlay, file, 1);
-    else
+    } else {
         RaspClear(m_session);
+        // The automatically locked subjects are ticked as after entering the timetable tab.
+        m_session.checks->setSubjectLockTicks();
+    }
     m_page->refresh();
     if (m_session.grid.klassvis() >= 1)
         m_page->grid()->RamkaKoord(1, 1);
@@ -306,6 +317,7 @@ void MainWindow::SostMeuProg(Mode mode) {
     if (!m_database)
         return;
     leaveMode(m_session, *m_database, !m_tab1->isHidden());
+    m_page->hideTransients();
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         page->hide();
     m_session.mode = mode;

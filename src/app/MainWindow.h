@@ -10,6 +10,7 @@ namespace kranvel {
 
 class CredentialStore;
 class Database;
+class GridChecks;
 class LoadPage;
 class MessageOverlay;
 class OldFilesPanel;
@@ -89,6 +90,7 @@ private:
 
     Session m_session;
     std::unique_ptr<Database> m_database;
+    std::unique_ptr<GridChecks> m_checks;
     std::unique_ptr<SingleInstanceGuard> m_guard;
     bool m_anotherInstance = false;
     bool m_terminating = false;

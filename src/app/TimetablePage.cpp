@@ -2,8 +2,16 @@
 
 #include "app/DateBar.h"
 #include "app/DatePicker.h"
+#include "app/DisplayOptionHandlers.h"
 #include "app/GridView.h"
+#include "app/LessonEntryHandlers.h"
+#include "app/LockCommands.h"
+#include "app/MissingTeacherPanel.h"
+#include "app/MissingTeacherWarning.h"
+#include "app/SubjectLockList.h"
+#include "app/WeekCountCallout.h"
 #include "app/WeekdayStrip.h"
+#include "editing/MissingTeachers.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/SecondShift.h"
 #include "timetable/Weekdays.h"
@@ -28,14 +36,23 @@ const QString PanelOpen = QStringLiteral("△ Панель инструмент�
 
 } // namespace
 
-TimetablePage::TimetablePage(Session &session, UserPrompts &prompts, QWidget *parent)
+TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
+                             std::function<void(bool)> formEnable, QWidget *panelHost,
+                             QWidget *parent)
     : QWidget(parent)
     , m_session(session)
     , m_prompts(prompts)
     , m_panelToggle(new QLabel(PanelClosed, this))
     , m_tools(new ToolPanel(session, this))
     , m_dateBar(new DateBar(this))
-    , m_grid(new GridView(session, this)) {
+    , m_grid(new GridView(session, this))
+    , m_entry(new LessonEntryHandlers(session, prompts, m_grid, this))
+    , m_options(new DisplayOptionHandlers(session, m_tools))
+    , m_locks(new LockCommands(session, prompts, m_grid, m_tools->subjectLockList(), formEnable,
+                               panelHost))
+    , m_callout(new WeekCountCallout(this))
+    , m_warning(new MissingTeacherWarning(m_dateBar))
+    , m_netUch(new MissingTeacherPanel(formEnable, panelHost)) {
     setObjectName(QStringLiteral("Tab_1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,15 +101,16 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts, QWidget *pa
         refresh();
     });
 
-    // Plain entry until the lesson entry handlers take these gestures over.
-    connect(m_grid, &GridView::lessonKeyReleased, this, &TimetablePage::onLessonKey);
-    connect(m_grid, &GridView::roomKeyReleased, this, &TimetablePage::onRoomKey);
-    connect(m_grid, &GridView::cellClicked, this,
-            [this](int row, int column) { m_grid->RamkaKoord(row, column); });
-    connect(m_grid, &GridView::roomMouseReleased, this, [this](int row, int column) {
-        m_session.teacherLabel = m_session.grid.cell(row, column).teacher;
-        m_dateBar->setTeacher(m_session.teacherLabel);
-    });
+    connect(m_entry, &LessonEntryHandlers::handled, this, &TimetablePage::showOutcome);
+    connect(m_options, &DisplayOptionHandlers::handled, this, &TimetablePage::showOutcome);
+    connect(m_locks, &LockCommands::handled, this, &TimetablePage::showOutcome);
+    connect(m_grid, &GridView::areaMouseMoved, m_callout, &QWidget::hide);
+    connect(m_warning, &MissingTeacherWarning::clicked, this, &TimetablePage::Img_MiganClick);
+}
+
+void TimetablePage::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_entry->hidePickLists();
 }
 
 bool TimetablePage::eventFilter(QObject *watched, QEvent *event) {
@@ -115,6 +133,7 @@ void TimetablePage::showDates() {
 
 void TimetablePage::applyMode(Mode mode) {
     m_tools->placeButtons(mode);
+    m_locks->menu()->setTemplateItemsShown(mode == Mode::Template);
     m_dateBar->setMode(mode);
     TextKnop();
     ShirMenu();
@@ -133,6 +152,7 @@ void TimetablePage::ShirMenu() {
 void TimetablePage::refresh() {
     m_grid->refresh();
     m_dateBar->setTeacher(m_session.teacherLabel);
+    m_tools->subjectLockList()->sync();
 }
 
 void TimetablePage::placeFrameAndMemo() {
@@ -156,6 +176,7 @@ void TimetablePage::goToCell(const CellRef &cell) {
 }
 
 void TimetablePage::setToolPanelShown(bool shown) {
+    m_entry->hidePickLists();
     m_panelToggle->setText(shown ? PanelOpen : PanelClosed);
     m_tools->setVisible(shown);
 }
@@ -163,6 +184,7 @@ void TimetablePage::setToolPanelShown(bool shown) {
 void TimetablePage::EnabledKomponent(bool arrangementIdle) {
     m_grid->setFreezeTogglesEnabled(arrangementIdle);
     m_tools->setGroupsEnabled(arrangementIdle);
+    m_tools->subjectLockList()->setEnabled(arrangementIdle);
     m_grid->memo()->setEnabled(arrangementIdle);
     m_dateBar->targetPicker()->setEnabled(arrangementIdle);
 }
@@ -222,30 +244,54 @@ void TimetablePage::rctSetClick(int day) {
     refresh();
 }
 
-void TimetablePage::onLessonKey(int row, int column, int key) {
-    const DayGrid &grid = m_session.grid;
-    int step = 0;
-    if (key == Qt::Key_Up)
-        step = -1;
-    else if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
-        step = 1;
-    // The nearest lesson cell of the column that is not locked.
-    for (int i = row + step; step != 0 && i >= 1 && i <= grid.rowCount(); i += step) {
-        if (!grid.cell(i, column).locked()) {
-            goToCell({i, column, CellPart::Lesson});
-            return;
-        }
+void TimetablePage::showOutcome(const EntryOutcome &outcome) {
+    refresh();
+    if (outcome.focus != FocusTarget::Stay) {
+        const CellPart part =
+            outcome.focus == FocusTarget::LessonCell ? CellPart::Lesson : CellPart::Room;
+        m_grid->focusCell({outcome.cell.row, outcome.cell.column, part});
+        m_grid->RamkaKoord(outcome.cell.row, outcome.cell.column);
     }
+    if (outcome.teacherLabel) {
+        m_session.teacherLabel = *outcome.teacherLabel;
+        m_dateBar->setTeacher(m_session.teacherLabel);
+    }
+    if (outcome.displayModeChanged) {
+        // The option is shown as ticked without its change handler starting from (1, 1).
+        m_session.radio_but_click = 1;
+        m_tools->showDisplayOptions();
+        m_session.radio_but_click = 0;
+    }
+    if (outcome.weekCount)
+        showWeekCount(*outcome.weekCount, outcome.countCell);
 }
 
-void TimetablePage::onRoomKey(int row, int column, int key) {
-    int target = 0;
-    if (key == Qt::Key_Up)
-        target = row - 1;
-    else if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
-        target = row + 1;
-    if (target >= 1 && target <= m_session.grid.rowCount())
-        goToCell({target, column, CellPart::Room});
+void TimetablePage::showWeekCount(const WeekCount &count, CellPos cell) {
+    WeekdayStrip *days = m_dateBar->weekdays();
+    for (int day = 1; day <= 7; ++day)
+        days->setBadge(day, count.perDay.at(day));
+    if (count.total > 0)
+        m_callout->showOver(m_grid->cellRectIn({cell.row, cell.column, CellPart::Lesson}, this),
+                            count.calloutText());
+}
+
+void TimetablePage::hideTransients() {
+    m_entry->hidePickLists();
+    m_callout->hide();
+    m_warning->stop();
+}
+
+void TimetablePage::showMissingTeachers(const MissingTeacherList &list) {
+    m_netUch->setList(list.memo);
+    if (list.warning)
+        m_warning->start();
+    else
+        m_warning->stop();
+}
+
+void TimetablePage::Img_MiganClick() {
+    m_warning->stop();
+    m_netUch->open();
 }
 
 } // namespace kranvel

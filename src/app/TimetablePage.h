@@ -2,9 +2,12 @@
 
 #include "app/GridCellRef.h"
 #include "app/ToolPanel.h"
+#include "editing/EntryOutcome.h"
 #include "model/Session.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 
@@ -12,16 +15,27 @@ namespace kranvel {
 
 class Database;
 class DateBar;
+class DisplayOptionHandlers;
 class GridView;
+class LessonEntryHandlers;
+class LockCommands;
+class MissingTeacherPanel;
+class MissingTeacherWarning;
+struct MissingTeacherList;
 class UserPrompts;
+class WeekCountCallout;
 
 // The page Tab_1 of the timetable and template tabs: the tool panel toggle LabPanInstr, the
 // tool panel sPanel8, the top bar Panel5 and the day grid; it runs the commands of the tool
-// buttons, the date pickers, the weekday strip and the second-shift sliders.
+// buttons, the date pickers, the weekday strip and the second-shift sliders, and shows what
+// the lesson entry, the display options and the locks did to the grid.
 class TimetablePage : public QWidget {
     Q_OBJECT
 public:
-    TimetablePage(Session &session, UserPrompts &prompts, QWidget *parent);
+    // formEnable enables (true) or disables (false) the tab strip and the pages; the page's
+    // in-window panels open over panelHost.
+    TimetablePage(Session &session, UserPrompts &prompts, std::function<void(bool)> formEnable,
+                  QWidget *panelHost, QWidget *parent);
 
     void setDatabase(Database *db) { m_db = db; }
 
@@ -29,6 +43,11 @@ public:
     ToolPanel *tools() const { return m_tools; }
     DateBar *dateBar() const { return m_dateBar; }
     QLabel *panelToggle() const { return m_panelToggle; }
+    LessonEntryHandlers *entry() const { return m_entry; }
+    LockCommands *locks() const { return m_locks; }
+    WeekCountCallout *callout() const { return m_callout; }
+    MissingTeacherWarning *missingTeacherWarning() const { return m_warning; }
+    MissingTeacherPanel *missingTeacherPanel() const { return m_netUch; }
 
     // Puts the session's three dates into the pickers without their handlers reacting.
     void showDates();
@@ -48,12 +67,18 @@ public:
     void setToolPanelShown(bool shown);
     // The controls an automatic arrangement must not see changed while it runs.
     void EnabledKomponent(bool arrangementIdle);
+    // Hides what belongs to the moment: the pick lists, the week-count callout and the
+    // missing-teacher warning (on a mode switch).
+    void hideTransients();
+    // NetUchit's result: the warning blinks while lessons lack a teacher.
+    void showMissingTeachers(const MissingTeacherList &list);
 
 Q_SIGNALS:
     void panelToggleClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void onTool(Tool tool);
@@ -63,8 +88,10 @@ private:
     void sDateTimePicker3ClPicker();
     void rctSetClick(int day);
     void goToCell(const CellRef &cell);
-    void onLessonKey(int row, int column, int key);
-    void onRoomKey(int row, int column, int key);
+    // Shows the grid after a handler and applies its focus, frame, label and counts.
+    void showOutcome(const EntryOutcome &outcome);
+    void showWeekCount(const WeekCount &count, CellPos cell);
+    void Img_MiganClick();
 
     Session &m_session;
     UserPrompts &m_prompts;
@@ -73,6 +100,12 @@ private:
     ToolPanel *m_tools;
     DateBar *m_dateBar;
     GridView *m_grid;
+    LessonEntryHandlers *m_entry;
+    DisplayOptionHandlers *m_options;
+    LockCommands *m_locks;
+    WeekCountCallout *m_callout;
+    MissingTeacherWarning *m_warning;
+    MissingTeacherPanel *m_netUch;
 };
 
 } // namespace kranvel

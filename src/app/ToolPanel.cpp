@@ -1,6 +1,7 @@
 #include "app/ToolPanel.h"
 
 #include "app/DatePicker.h"
+#include "app/SubjectLockList.h"
 #include "timetable/Weekdays.h"
 
 #include <QCheckBox>
@@ -62,6 +63,8 @@ ToolPanel::ToolPanel(Session &session, QWidget *parent)
     buildDisplayGroup();
     m_arrange = makeGroup(QStringLiteral("sGroupBox3"), QStringLiteral("Автоподбор"),
                           QRect(200, GroupTop, 390, GroupHeight), m_toolArea);
+    m_subjectLocks = new SubjectLockList(session, m_arrange);
+    m_subjectLocks->setGeometry(205, 16, 178, 118);
     buildActionsGroup();
     m_notes = makeGroup(QStringLiteral("sGroupBox9"), QStringLiteral("Заметки"),
                         QRect(1010, GroupTop, NotesWidth, GroupHeight), m_toolArea);
@@ -83,11 +86,16 @@ void ToolPanel::buildDisplayGroup() {
     m_noColour->setObjectName(QStringLiteral("sRadioButton3"));
     m_noColour->move(10, 104);
 
-    connect(m_idle, &QCheckBox::toggled, this, [this](bool on) { m_session.showIdle = on; });
+    connect(m_idle, &QCheckBox::toggled, this, [this](bool on) {
+        m_session.showIdle = on;
+        Q_EMIT idleOptionToggled(on);
+    });
     const auto bind = [this](QRadioButton *button, DisplayMode mode) {
         connect(button, &QRadioButton::toggled, this, [this, mode](bool on) {
-            if (on)
-                m_session.displayMode = mode;
+            if (!on)
+                return;
+            m_session.displayMode = mode;
+            Q_EMIT displayOptionTicked(mode);
         });
     };
     bind(m_clashes, DisplayMode::Clashes);
@@ -190,6 +198,9 @@ void ToolPanel::setGroupsEnabled(bool enabled) {
 
 void ToolPanel::showDisplayOptions() {
     const QSignalBlocker idle(m_idle);
+    const QSignalBlocker clashes(m_clashes);
+    const QSignalBlocker selectedTeacher(m_selectedTeacher);
+    const QSignalBlocker noColour(m_noColour);
     m_idle->setChecked(m_session.showIdle);
     m_clashes->setChecked(m_session.displayMode == DisplayMode::Clashes);
     m_selectedTeacher->setChecked(m_session.displayMode == DisplayMode::SelectedTeacher);

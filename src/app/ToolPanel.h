@@ -14,6 +14,7 @@ class QRadioButton;
 namespace kranvel {
 
 class DatePicker;
+class SubjectLockList;
 
 // The commands of the group "Действия".
 enum class Tool {
@@ -45,6 +46,7 @@ public:
     DatePicker *copyFromPicker() const { return m_copyFromPicker; }
     DatePicker *editPicker() const { return m_editPicker; }
     QGroupBox *notesPanel() const { return m_notes; }
+    SubjectLockList *subjectLockList() const { return m_subjectLocks; }
 
     // The tool buttons at their places of the mode, the date pickers shown in the timetable
     // mode only, and the width of "Действия".
@@ -55,12 +57,15 @@ public:
     void ShirMenu(bool notesShown);
     // Enables or disables the groups "Показывать" and "Действия" (EnabledKomponent).
     void setGroupsEnabled(bool enabled);
-    // The display options as the session holds them.
+    // The display options as the session holds them, without reporting them as ticked.
     void showDisplayOptions();
     void hideHoverMarker();
 
 Q_SIGNALS:
     void toolClicked(kranvel::Tool tool);
+    // The user ticked or unticked "окна", or ticked a highlight option.
+    void idleOptionToggled(bool ticked);
+    void displayOptionTicked(kranvel::DisplayMode mode);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -76,6 +81,7 @@ private:
     QGroupBox *m_arrange;
     QGroupBox *m_actions;
     QGroupBox *m_notes;
+    SubjectLockList *m_subjectLocks;
     QWidget *m_marker;
     QWidget *m_datePanel;
     QCheckBox *m_idle;

@@ -69,8 +69,14 @@ void WeekdayStrip::setActiveDay(int day) {
 }
 
 void WeekdayStrip::hideBadges() {
-    for (QWidget *badge : m_badges)
+    for (QLabel *badge : m_badges)
         badge->hide();
+}
+
+void WeekdayStrip::setBadge(int day, int count) {
+    QLabel *badge = m_badges.at(day - 1);
+    badge->setText(QString::number(count));
+    badge->setVisible(count > 0);
 }
 
 bool WeekdayStrip::eventFilter(QObject *watched, QEvent *event) {

@@ -23,6 +23,9 @@ public:
     int activeDay() const { return m_activeDay; }
     QWidget *dayButton(int day) const { return m_buttons.at(day - 1); }
     void hideBadges();
+    // The badge of day (1..7) shows count, or is hidden when count is 0.
+    void setBadge(int day, int count);
+    QLabel *badge(int day) const { return m_badges.at(day - 1); }
 
 Q_SIGNALS:
     void dayClicked(int day);
@@ -33,7 +36,7 @@ protected:
 private:
     std::array<QWidget *, 7> m_buttons{};
     std::array<QLabel *, 7> m_labels{};
-    std::array<QWidget *, 7> m_badges{};
+    std::array<QLabel *, 7> m_badges{};
     int m_activeDay = 1;
 };
 
