@@ -13,6 +13,7 @@ class QRadioButton;
 
 namespace kranvel {
 
+class ArrangeControls;
 class DatePicker;
 
 // The commands of the group "Действия".
@@ -45,6 +46,7 @@ public:
     DatePicker *copyFromPicker() const { return m_copyFromPicker; }
     DatePicker *editPicker() const { return m_editPicker; }
     QGroupBox *notesPanel() const { return m_notes; }
+    ArrangeControls *arrangeControls() const { return m_arrangeControls; }
 
     // The tool buttons at their places of the mode, the date pickers shown in the timetable
     // mode only, and the width of "Действия".
@@ -74,6 +76,7 @@ private:
     QWidget *m_toolArea;
     QGroupBox *m_display;
     QGroupBox *m_arrange;
+    ArrangeControls *m_arrangeControls;
     QGroupBox *m_actions;
     QGroupBox *m_notes;
     QWidget *m_marker;
