@@ -283,6 +283,13 @@ void TestArrangement::stopEndsARunThatCannotSucceed() {
     }
     QVERIFY(school.runner().isRunning());
 
+    // "Нет" to the closing question: the window stays, and so do the run and its disabling.
+    d.answerNext(false);
+    school.window().close();
+    QVERIFY(school.window().isVisible());
+    QVERIFY(school.runner().isRunning());
+    QVERIFY(!d.find("Rct_Tab_2")->isEnabled());
+
     if (stopper == QLatin1String("close")) {
         d.answerNext(true);
         school.window().close();
