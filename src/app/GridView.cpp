@@ -140,7 +140,7 @@ void GridView::syncEditor() {
 }
 
 void GridView::focusCell(const CellRef &cell) {
-    if (!isShown(cell))
+    if (m_readOnly || !isShown(cell))
         return;
     placeEditor(cell);
     m_editor->setFocus(Qt::OtherFocusReason);
@@ -192,6 +192,16 @@ void GridView::setFreezeTogglesEnabled(bool enabled) {
     m_rows->setTogglesEnabled(enabled);
 }
 
+void GridView::setReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+    m_header->shiftSlider()->setEnabled(!readOnly);
+    m_rows->shiftSlider()->setEnabled(!readOnly);
+    if (readOnly) {
+        m_editCell = CellRef();
+        m_editor->hide();
+    }
+}
+
 QPoint GridView::cellCentre(const CellRef &cell) const {
     return m_canvas->cellRect(cell).center();
 }
@@ -211,7 +221,7 @@ bool GridView::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void GridView::onCellPressed(const CellRef &cell, Qt::MouseButton button, QPoint pos) {
-    if (!isShown(cell) || (button != Qt::LeftButton && button != Qt::RightButton))
+    if (m_readOnly || !isShown(cell) || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     placeEditor(cell);
     m_editor->setFocus(Qt::MouseFocusReason);
@@ -219,6 +229,8 @@ void GridView::onCellPressed(const CellRef &cell, Qt::MouseButton button, QPoint
 }
 
 void GridView::onCellReleased(const CellRef &cell, Qt::MouseButton button) {
+    if (m_readOnly)
+        return;
     if (cell.part == CellPart::Lesson && !isShown(cell)) {
         if (button == Qt::LeftButton)
             Q_EMIT lockPictureClicked(cell.row, cell.column);
@@ -231,7 +243,7 @@ void GridView::onCellReleased(const CellRef &cell, Qt::MouseButton button) {
 }
 
 void GridView::onCellDoubleClicked(const CellRef &cell) {
-    if (!isShown(cell))
+    if (m_readOnly || !isShown(cell))
         return;
     if (cell.part == CellPart::Lesson)
         Q_EMIT lessonDoubleClicked(cell.row, cell.column);
@@ -242,7 +254,7 @@ void GridView::onCellDoubleClicked(const CellRef &cell) {
 void GridView::onContextMenu(const CellRef &cell, QPoint globalPos) {
     // Lesson cells, lock pictures and lock labels share the timetable menu; room cells have
     // an empty one.
-    if (cell.isValid() && cell.part == CellPart::Lesson)
+    if (!m_readOnly && cell.isValid() && cell.part == CellPart::Lesson)
         Q_EMIT lessonContextMenuRequested(cell.row, cell.column, globalPos);
 }
 

@@ -49,6 +49,11 @@ public:
     // Enables or disables the freeze toggles RaspSneg_Img.
     void setFreezeTogglesEnabled(bool enabled);
 
+    // While read-only (an arrangement runs) the editor is put away and the cells, their
+    // pictures and the second-shift sliders ignore the user.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+
     // The grid area's point of a cell edit, for tests and pick lists.
     QPoint cellCentre(const CellRef &cell) const;
     // The rectangle of a cell edit in the coordinates of target, an ancestor of the grid.
@@ -104,6 +109,7 @@ private:
     QPlainTextEdit *m_memo;
     CellRef m_editCell;
     bool m_memoShown = false;
+    bool m_readOnly = false;
 };
 
 } // namespace kranvel

@@ -1,8 +1,12 @@
 #include "app/MainWindow.h"
 
+#include "app/ArrangeControls.h"
+#include "app/ArrangeProgressPanel.h"
+#include "app/ArrangeRunner.h"
 #include "app/DateBar.h"
 #include "app/GridView.h"
 #include "app/KeychainCredentialStore.h"
+#include "app/LessonEntryHandlers.h"
 #include "app/LoadPage.h"
 #include "app/MessageOverlay.h"
 #include "app/OldFilesPanel.h"
@@ -77,6 +81,10 @@ void MainWindow::buildWindow() {
     m_oldFiles = new OldFilesPanel(
         m_session, *m_overlay, [this](bool stat) { FormEnable(stat); }, root);
 
+    m_progress = new ArrangeProgressPanel(root);
+    m_runner = std::make_unique<ArrangeRunner>(m_session, *m_overlay);
+    connectArrangement();
+
     connect(m_overlay, &MessageOverlay::terminateRequested, this, [this] {
         m_terminating = true;
         Q_EMIT terminateRequested();
@@ -86,7 +94,8 @@ void MainWindow::buildWindow() {
 }
 
 void MainWindow::FormEnable(bool stat) {
-    m_tabs->setEnabled(stat);
+    m_formEnabled = stat;
+    m_tabs->setEnabled(stat && m_arrangementIdle);
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         page->setEnabled(stat);
 }
@@ -197,6 +206,10 @@ void MainWindow::buildPages(const StartupOptions &options) {
             &MainWindow::openOldFilesPanel);
     connect(m_settingsPage, &SettingsPage::useServerChanged, m_page, &TimetablePage::ShirMenu);
     connect(m_settingsPage, &SettingsPage::columnWidthChanged, m_page, &TimetablePage::refresh);
+    connect(m_settingsPage, &SettingsPage::secondShiftChanged, m_page->tools()->arrangeControls(),
+            &ArrangeControls::setSecondShiftShown);
+    connect(m_settingsPage, &SettingsPage::passesChanged, m_progress,
+            &ArrangeProgressPanel::setPasses);
 }
 
 // LoadSetDB with zapret = 1, so that the controls do not write back what they are given.
@@ -288,7 +301,7 @@ void MainWindow::applyInitialHeight() {
 }
 
 void MainWindow::onTabClicked(Mode mode) {
-    if (!m_database)
+    if (!m_database || m_runner->isRunning())
         return;
     const Mode active = m_session.mode;
     const bool gridShown = active == Mode::Timetable || active == Mode::Template;
@@ -356,8 +369,40 @@ void MainWindow::dejstv() {
     m_page->refresh();
 }
 
+// Revert is usable only while idle and after a run that has not been reverted yet.
 void MainWindow::EnabledKomponent(bool arrangementIdle) {
-    m_page->EnabledKomponent(arrangementIdle);
+    m_arrangementIdle = arrangementIdle;
+    m_tabs->setEnabled(m_formEnabled && arrangementIdle);
+    m_page->EnabledKomponent(arrangementIdle, arrangementIdle && m_runner->canRevert());
+}
+
+void MainWindow::connectArrangement() {
+    ArrangeControls *controls = m_page->tools()->arrangeControls();
+    ArrangeRunner *runner = m_runner.get();
+    connect(controls, &ArrangeControls::startRequested, runner, &ArrangeRunner::Circle1Click);
+    connect(controls, &ArrangeControls::stopRequested, runner, &ArrangeRunner::Circle2Click);
+    connect(controls, &ArrangeControls::revertRequested, runner, &ArrangeRunner::Circle3Click);
+    connect(m_progress, &ArrangeProgressPanel::stopRequested, runner, &ArrangeRunner::Circle2Click);
+    connect(runner, &ArrangeRunner::runStarted, this, &MainWindow::onArrangementStarted);
+    connect(runner, &ArrangeRunner::passStarted, m_progress, &ArrangeProgressPanel::showPass);
+    connect(runner, &ArrangeRunner::dayShown, m_page, &TimetablePage::refresh);
+    connect(runner, &ArrangeRunner::runEnded, this, &MainWindow::onArrangementEnded);
+    connect(runner, &ArrangeRunner::reverted, this, &MainWindow::onArrangementEnded);
+}
+
+void MainWindow::onArrangementStarted(int passes) {
+    m_page->entry()->hidePickLists();
+    EnabledKomponent(false);
+    m_progress->begin(passes);
+    m_page->tools()->showDisplayOptions();
+}
+
+// After a run or a revert: the controls idle again, "совпадения" ticked, the day redrawn.
+void MainWindow::onArrangementEnded() {
+    m_progress->hide();
+    EnabledKomponent(true);
+    m_page->tools()->showDisplayOptions();
+    m_page->refresh();
 }
 
 void MainWindow::openOldFilesPanel() {

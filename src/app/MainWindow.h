@@ -8,6 +8,8 @@
 
 namespace kranvel {
 
+class ArrangeProgressPanel;
+class ArrangeRunner;
 class CredentialStore;
 class Database;
 class GridChecks;
@@ -64,6 +66,8 @@ public:
     void EnabledKomponent(bool arrangementIdle);
     // Rectangle96Click: opens the panel that deletes old dated timetables.
     void openOldFilesPanel();
+    // The automatic arrangement of the day shown.
+    ArrangeRunner *arrangeRunner() const { return m_runner.get(); }
 
 Q_SIGNALS:
     // The program is to end at once, without the closing question.
@@ -87,10 +91,15 @@ private:
     void onTabClicked(Mode mode);
     void dejstv();
     void LabPanInstrClick();
+    void connectArrangement();
+    void onArrangementStarted(int passes);
+    void onArrangementEnded();
 
     Session m_session;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<GridChecks> m_checks;
+    // Declared after the session it works on, so it goes first.
+    std::unique_ptr<ArrangeRunner> m_runner;
     std::unique_ptr<SingleInstanceGuard> m_guard;
     bool m_anotherInstance = false;
     bool m_terminating = false;
@@ -106,6 +115,10 @@ private:
     std::unique_ptr<CredentialStore> m_ownCredentials;
     ServerPassword *m_serverPassword = nullptr;
     OldFilesPanel *m_oldFiles = nullptr;
+    ArrangeProgressPanel *m_progress = nullptr;
+    // The tab strip is usable only while the pages are enabled and no arrangement runs.
+    bool m_formEnabled = true;
+    bool m_arrangementIdle = true;
 };
 
 } // namespace kranvel

@@ -1,6 +1,6 @@
 #include "app/OldFilesPanel.h"
 
-#include "app/Pictures.h"
+#include "app/ClosePicture.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
 #include "timetable/OldFiles.h"
@@ -8,7 +8,6 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -18,27 +17,6 @@ namespace {
 
 constexpr int Width = 320;
 constexpr int BodyHeight = 330;
-
-// The close picture in the title strip.
-class ClosePicture : public QLabel {
-public:
-    ClosePicture(std::function<void()> onClick, QWidget *parent)
-        : QLabel(parent)
-        , m_onClick(std::move(onClick)) {
-        setObjectName(QStringLiteral("Image21"));
-        setPixmap(pictures::close(OverlayPanel::TitleHeight - 6));
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton)
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
 
 } // namespace
 
@@ -52,9 +30,8 @@ OldFilesPanel::OldFilesPanel(const Session &session, UserPrompts &prompts,
     , m_continue(new QPushButton(QStringLiteral("Продолжить"), body()))
     , m_busy(new QProgressBar(body())) {
     setObjectName(QStringLiteral("Rct_soobDelRasp"));
-    auto *close = new ClosePicture([this] { Image21Click(); }, this);
-    close->move(Width - TitleHeight + 3, 3);
-    close->raise();
+    connect(new ClosePicture(QStringLiteral("Image21"), this), &ClosePicture::clicked, this,
+            &OldFilesPanel::Image21Click);
 
     auto *text = new QLabel(
         QStringLiteral("Выберете дату до которой необходимо удалить файлы расписания"), body());

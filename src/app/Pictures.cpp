@@ -214,6 +214,20 @@ QPixmap tool(ToolPicture picture, int size) {
     return pixmap;
 }
 
+QPixmap backArrow(int size) {
+    QPixmap pixmap = blank(QSize(size, size));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    p.setPen(QPen(Blue, s / 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.35, s * 0.5), QPointF(s * 0.9, s * 0.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Blue);
+    p.drawPolygon(QPolygonF(
+        {QPointF(s * 0.1, s * 0.5), QPointF(s * 0.42, s * 0.25), QPointF(s * 0.42, s * 0.75)}));
+    return pixmap;
+}
+
 QPixmap close(int size) {
     QPixmap pixmap = blank(QSize(size, size));
     QPainter p(&pixmap);

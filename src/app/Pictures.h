@@ -29,6 +29,9 @@ enum class ToolPicture {
 };
 QPixmap tool(ToolPicture picture, int size);
 
+// A blue arrow pointing left, in place of a caption glyph the fonts lack.
+QPixmap backArrow(int size);
+
 // The close picture of an in-window panel.
 QPixmap close(int size);
 

@@ -1,5 +1,6 @@
 #include "app/TimetablePage.h"
 
+#include "app/ArrangeControls.h"
 #include "app/DateBar.h"
 #include "app/DatePicker.h"
 #include "app/DisplayOptionHandlers.h"
@@ -151,6 +152,7 @@ void TimetablePage::ShirMenu() {
 
 void TimetablePage::refresh() {
     m_grid->refresh();
+    m_tools->arrangeControls()->showChoices();
     m_dateBar->setTeacher(m_session.teacherLabel);
     m_tools->subjectLockList()->sync();
 }
@@ -181,12 +183,15 @@ void TimetablePage::setToolPanelShown(bool shown) {
     m_tools->setVisible(shown);
 }
 
-void TimetablePage::EnabledKomponent(bool arrangementIdle) {
+void TimetablePage::EnabledKomponent(bool arrangementIdle, bool revertUsable) {
     m_grid->setFreezeTogglesEnabled(arrangementIdle);
+    m_grid->setReadOnly(!arrangementIdle);
+    m_tools->arrangeControls()->setIdle(arrangementIdle, revertUsable);
     m_tools->setGroupsEnabled(arrangementIdle);
     m_tools->subjectLockList()->setEnabled(arrangementIdle);
     m_grid->memo()->setEnabled(arrangementIdle);
     m_dateBar->targetPicker()->setEnabled(arrangementIdle);
+    m_dateBar->weekdays()->setEnabled(arrangementIdle);
 }
 
 void TimetablePage::onTool(Tool tool) {

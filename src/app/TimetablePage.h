@@ -65,8 +65,9 @@ public:
     void focusFirstCell();
     // Shows or hides the tool panel and sets the toggle's caption.
     void setToolPanelShown(bool shown);
-    // The controls an automatic arrangement must not see changed while it runs.
-    void EnabledKomponent(bool arrangementIdle);
+    // The controls an automatic arrangement must not see changed while it runs, and the
+    // grid, which is read-only during a run; Revert is usable when revertUsable.
+    void EnabledKomponent(bool arrangementIdle, bool revertUsable);
     // Hides what belongs to the moment: the pick lists, the week-count callout and the
     // missing-teacher warning (on a mode switch).
     void hideTransients();

@@ -1,5 +1,6 @@
 #include "app/ToolPanel.h"
 
+#include "app/ArrangeControls.h"
 #include "app/DatePicker.h"
 #include "app/SubjectLockList.h"
 #include "timetable/Weekdays.h"
@@ -65,6 +66,8 @@ ToolPanel::ToolPanel(Session &session, QWidget *parent)
                           QRect(200, GroupTop, 390, GroupHeight), m_toolArea);
     m_subjectLocks = new SubjectLockList(session, m_arrange);
     m_subjectLocks->setGeometry(205, 16, 178, 118);
+    m_arrangeControls = new ArrangeControls(session, m_arrange);
+    m_arrangeControls->move(4, 18);
     buildActionsGroup();
     m_notes = makeGroup(QStringLiteral("sGroupBox9"), QStringLiteral("Заметки"),
                         QRect(1010, GroupTop, NotesWidth, GroupHeight), m_toolArea);

@@ -13,6 +13,7 @@ class QRadioButton;
 
 namespace kranvel {
 
+class ArrangeControls;
 class DatePicker;
 class SubjectLockList;
 
@@ -47,6 +48,7 @@ public:
     DatePicker *editPicker() const { return m_editPicker; }
     QGroupBox *notesPanel() const { return m_notes; }
     SubjectLockList *subjectLockList() const { return m_subjectLocks; }
+    ArrangeControls *arrangeControls() const { return m_arrangeControls; }
 
     // The tool buttons at their places of the mode, the date pickers shown in the timetable
     // mode only, and the width of "Действия".
@@ -79,6 +81,7 @@ private:
     QWidget *m_toolArea;
     QGroupBox *m_display;
     QGroupBox *m_arrange;
+    ArrangeControls *m_arrangeControls;
     QGroupBox *m_actions;
     QGroupBox *m_notes;
     SubjectLockList *m_subjectLocks;

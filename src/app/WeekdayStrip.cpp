@@ -83,7 +83,8 @@ bool WeekdayStrip::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *button = qobject_cast<QWidget *>(watched);
-        if (button && mouse->button() == Qt::LeftButton &&
+        // The filter sees the clicks of a disabled strip too; they are ignored.
+        if (button && button->isEnabled() && mouse->button() == Qt::LeftButton &&
             button->rect().contains(mouse->position().toPoint())) {
             Q_EMIT dayClicked(button->property("day").toInt());
             return true;

@@ -59,7 +59,6 @@ private Q_SLOTS:
     void exportFolderOpens();
     void oldFilesPanel();
     void startupShowsTodaysTimetable();
-    void runningArrangementDisablesTheControls();
 };
 
 namespace {
@@ -498,22 +497,6 @@ void TestTimetablePage::startupShowsTodaysTimetable() {
     const int screenWidth = window.screen()->availableGeometry().width();
     QCOMPARE(window.width(), qMin(1320 - ToolPanel::NotesWidth, screenWidth));
     QCOMPARE(window.session().chek_pderm, 1);
-}
-
-void TestTimetablePage::runningArrangementDisablesTheControls() {
-    SchoolFolder school;
-    MainWindow window(school.options());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QStringList controls{"sDateTimePicker3", "sGroupBox1", "sGroupBox4", "sMemo1"};
-    window.EnabledKomponent(false);
-    for (const QString &name : controls)
-        QVERIFY2(!window.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
-    QVERIFY(!gridOf(window)->rowStrip()->togglesEnabled());
-    window.EnabledKomponent(true);
-    for (const QString &name : controls)
-        QVERIFY2(window.findChild<QWidget *>(name)->isEnabled(), qPrintable(name));
-    QVERIFY(gridOf(window)->rowStrip()->togglesEnabled());
 }
 
 QTEST_MAIN(TestTimetablePage)

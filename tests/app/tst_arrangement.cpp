@@ -1,0 +1,398 @@
+#include "WindowDriver.h"
+#include "app/ArrangeRunner.h"
+#include "app/CellEditor.h"
+#include "app/DatePicker.h"
+#include "app/GridCanvas.h"
+#include "app/GridRowStrip.h"
+#include "app/GridView.h"
+#include "app/MessageOverlay.h"
+#include "app/SettingsPage.h"
+#include "app/TimetablePage.h"
+#include "db/Database.h"
+#include "db/Workspace.h"
+#include "editing/DayChecks.h"
+#include "support/SchoolBuilder.h"
+#include "support/ScriptedPrompts.h"
+#include "timetable/TimetableFile.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressBar>
+
+using namespace kranvel;
+using namespace kranvel::test;
+
+class TestArrangement : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void runSettlesTheDayAndRevertRestoresIt();
+    void stopEndsARunThatCannotSucceed_data();
+    void stopEndsARunThatCannotSucceed();
+    void choosersFollowTheSession();
+};
+
+namespace {
+
+const QString Done = QStringLiteral("Готово!");
+const QString Stopped =
+    QStringLiteral("Сделайте несколько перестановок вручную и повторите автоподбор еще раз");
+const QString RevertQuestion = QStringLiteral("Вернуть предыдущее состояние расписания?");
+
+// Lessons per class column, from lesson 1 down.
+using Day = QList<QStringList>;
+
+// Иванов teaches mathematics in every class, Петрова Russian in 5а and 5б, Кузнецов
+// physics in 5а and 5б and biology in 6а, Орлов geography in 6а.
+const Day ClashingDay{
+    {"Математика", "Русский язык", "Физика"},
+    {"Математика", "Русский язык", "Физика"},
+    {"Математика", "Биология", "География"},
+};
+
+// A window on a school of three classes whose teachers the grid resolves itself.
+class School {
+public:
+    School() {
+        QString path;
+        QString error;
+        if (!Workspace::prepare(m_dir.path(), &path, &error))
+            qFatal("workspace: %s", qPrintable(error));
+        {
+            Database db(path);
+            for (const char *name : {"5а", "5б", "6а"})
+                addClass(db, QString::fromUtf8(name));
+            addTeacher(db, QStringLiteral("Иванов И.И."), 1,
+                       {"Математика\r", "Математика\r", "Математика\r"});
+            addTeacher(db, QStringLiteral("Петрова А.А."), 2,
+                       {"Русский язык\r", "Русский язык\r", ""});
+            addTeacher(db, QStringLiteral("Кузнецов П.П."), 3,
+                       {"Физика\r", "Физика\r", "Биология\r"});
+            addTeacher(db, QStringLiteral("Орлов С.С."), 4, {"", "", "География\r"});
+        }
+        m_driver = std::make_unique<WindowDriver>(m_dir, m_credentials);
+        m_checks =
+            std::make_unique<DayChecks>(session(), *window().overlay(), std::function<void()>());
+        session().checks = m_checks.get();
+    }
+    ~School() { m_driver.reset(); }
+
+    WindowDriver &driver() { return *m_driver; }
+    MainWindow &window() { return *m_driver->window; }
+    Session &session() { return window().session(); }
+    ArrangeRunner &runner() { return *window().arrangeRunner(); }
+    GridView *grid() { return window().timetablePage()->grid(); }
+    QString folder() const { return m_dir.path(); }
+
+    // The day typed in, its teachers resolved and its clashes marked.
+    void fill(const Day &day) {
+        DayGrid &grid = session().grid;
+        for (int j = 1; j <= day.size(); ++j) {
+            for (int i = 1; i <= day.at(j - 1).size(); ++i)
+                grid.cell(i, j).lesson = day.at(j - 1).at(i - 1);
+        }
+        m_checks->resolveTeachersAndMark();
+        window().timetablePage()->refresh();
+    }
+
+    void setPasses(int passes) {
+        window()
+            .settingsPage()
+            ->findChild<QComboBox *>(QStringLiteral("ComboBox2"))
+            ->setCurrentIndex(passes - 1);
+        QCOMPARE(session().max_prohod, passes);
+    }
+
+    // Circle1 pressed and its question answered "Да".
+    void start() {
+        driver().answerNext(true);
+        driver().click("Circle1");
+        QVERIFY(runner().isRunning());
+    }
+
+    bool enabled(const char *name) { return driver().find(name)->isEnabled(); }
+
+private:
+    QTemporaryDir m_dir;
+    FakeCredentialStore m_credentials;
+    std::unique_ptr<WindowDriver> m_driver;
+    std::unique_ptr<DayChecks> m_checks;
+};
+
+struct CellState {
+    QString lesson;
+    QString room;
+    QString teacher;
+    quint8 style = 0;
+    bool operator==(const CellState &) const = default;
+};
+
+QList<CellState> cellsOf(const DayGrid &grid) {
+    QList<CellState> cells;
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        for (int j = 1; j <= grid.klassvis(); ++j) {
+            const GridCell &c = grid.cell(i, j);
+            cells << CellState{c.lesson, c.room, c.teacher, c.style};
+        }
+    }
+    return cells;
+}
+
+// The lessons of each class, in any order.
+QList<QStringList> lessonsPerClass(const DayGrid &grid) {
+    QList<QStringList> classes;
+    for (int j = 1; j <= grid.klassvis(); ++j) {
+        QStringList lessons;
+        for (int i = 1; i <= grid.rowCount(); ++i) {
+            if (!grid.cell(i, j).lesson.isEmpty())
+                lessons << grid.cell(i, j).lesson;
+        }
+        lessons.sort();
+        classes << lessons;
+    }
+    return classes;
+}
+
+// Pairs of lessons in one row that share a teacher.
+int teacherClashes(const DayGrid &grid) {
+    int clashes = 0;
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        QStringList seen;
+        for (int j = 1; j <= grid.klassvis(); ++j) {
+            for (const QString &name :
+                 grid.cell(i, j).teacher.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+                clashes += int(seen.count(name));
+                seen << name;
+            }
+        }
+    }
+    return clashes;
+}
+
+// The controls a run keeps from being used, by objectName.
+const QStringList RunTimeDisabled{
+    "Circle1",    "Circle3",    "CBox11",           "CBox12",    "CBox21",    "CBox22",
+    "sGroupBox1", "sGroupBox4", "sDateTimePicker3", "sMemo1",    "RctSet",    "TrackBar1",
+    "TrackBar2",  "Rct_Tab_1",  "Rct_Tab_2",        "Rct_Tab_4", "Rct_Tab_5",
+};
+
+} // namespace
+
+void TestArrangement::runSettlesTheDayAndRevertRestoresIt() {
+    School school;
+    WindowDriver &d = school.driver();
+    school.fill(ClashingDay);
+    const DayGrid &grid = school.session().grid;
+    QCOMPARE(teacherClashes(grid), 5);
+    const QList<CellState> before = cellsOf(grid);
+    QVERIFY(!school.enabled("Circle3"));
+
+    school.start();
+    QTRY_COMPARE_WITH_TIMEOUT(d.message(), Done, 60000);
+    QVERIFY(!school.runner().isRunning());
+    QCOMPARE(teacherClashes(grid), 0);
+    QList<QStringList> expected;
+    for (QStringList lessons : ClashingDay) {
+        lessons.sort();
+        expected << lessons;
+    }
+    QCOMPARE(lessonsPerClass(grid), expected);
+    // The grid view shows the result: no lesson cell keeps a clash colour.
+    for (int j = 1; j <= grid.klassvis(); ++j) {
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!grid.cell(i, j).marked());
+    }
+    d.closeMessage();
+    QVERIFY(school.enabled("Circle1"));
+    QVERIFY(!school.enabled("Circle2"));
+    QVERIFY(school.enabled("Circle3"));
+
+    // "Нет" keeps the result; "Да" brings the day back and Revert is spent.
+    const QList<CellState> result = cellsOf(grid);
+    d.answerNext(false);
+    d.click("Circle3");
+    QCOMPARE(cellsOf(grid), result);
+    QVERIFY(school.enabled("Circle3"));
+    d.answerNext(true);
+    d.click("Circle3");
+    QCOMPARE(d.find<QLabel>("LabelSoob1")->text(), RevertQuestion);
+    QCOMPARE(d.message(), QStringLiteral("Готово"));
+    QCOMPARE(cellsOf(grid), before);
+    QCOMPARE(teacherClashes(grid), 5);
+    d.closeMessage();
+    QVERIFY(!school.enabled("Circle3"));
+    QVERIFY(school.enabled("Circle1"));
+}
+
+void TestArrangement::stopEndsARunThatCannotSucceed_data() {
+    QTest::addColumn<QString>("stopper");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<bool>("weeklyTemplate");
+    QTest::newRow("Стоп, one pass") << QStringLiteral("Circle2") << 1 << false;
+    QTest::newRow("close picture of the progress panel, template")
+        << QStringLiteral("Image2") << 3 << true;
+    QTest::newRow("closing the window") << QStringLiteral("close") << 2 << false;
+}
+
+// Иванов's two locked lessons in lesson 1 clash for ever.
+void TestArrangement::stopEndsARunThatCannotSucceed() {
+    QFETCH(QString, stopper);
+    QFETCH(int, passes);
+    QFETCH(bool, weeklyTemplate);
+    School school;
+    WindowDriver &d = school.driver();
+    school.setPasses(passes);
+    if (weeklyTemplate) {
+        // The empty template day set the last lesson to 0; the day typed in needs 3.
+        d.openTab(Mode::Template);
+        QCOMPARE(d.find<QComboBox>("CBox12")->currentText(), QStringLiteral("0"));
+        d.find<QComboBox>("CBox12")->setCurrentIndex(3);
+    }
+    QCOMPARE(d.find<QProgressBar>("ProgressBar2")->maximum(), passes + 1);
+    school.fill(ClashingDay);
+    DayGrid &grid = school.session().grid;
+    grid.lock(1, 1);
+    grid.lock(1, 2);
+    school.window().timetablePage()->refresh();
+    QTest::mouseClick(school.window().timetablePage()->panelToggle(), Qt::LeftButton);
+
+    school.start();
+    QTRY_COMPARE(school.runner().arrangement().currentPass(), 1);
+    QCOMPARE(d.find("Rct_PrBar2")->isVisible(), passes > 1);
+    if (passes > 1) {
+        QCOMPARE(d.find<QLabel>("Label25")->text(), QStringLiteral("Проход 1 из %1").arg(passes));
+        QCOMPARE(d.find<QProgressBar>("ProgressBar2")->value(), 1);
+    }
+    for (const QString &name : RunTimeDisabled)
+        QVERIFY2(!d.find(qPrintable(name))->isEnabled(), qPrintable(name));
+    QVERIFY(school.enabled("Circle2"));
+    QVERIFY(!school.grid()->rowStrip()->togglesEnabled());
+
+    // Neither the grid nor the tabs take anything while the run goes on.
+    GridView *view = school.grid();
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {},
+                      view->cellCentre({2, 3, CellPart::Lesson}));
+    QVERIFY(!view->editor()->isVisible());
+    const Mode mode = school.session().mode;
+    QTest::mouseClick(school.window().tabStrip()->button(Mode::Load), Qt::LeftButton);
+    QCOMPARE(school.session().mode, mode);
+    if (weeklyTemplate) {
+        d.click("RctSetMas3");
+        QCOMPARE(school.session().vibr_den_set, 1);
+    }
+    QVERIFY(school.runner().isRunning());
+
+    // "Нет" to the closing question: the window stays, and so do the run and its disabling.
+    d.answerNext(false);
+    school.window().close();
+    QVERIFY(school.window().isVisible());
+    QVERIFY(school.runner().isRunning());
+    QVERIFY(!d.find("Rct_Tab_2")->isEnabled());
+
+    if (stopper == QLatin1String("close")) {
+        d.answerNext(true);
+        school.window().close();
+        QVERIFY(!school.window().isVisible());
+    } else {
+        d.click(qPrintable(stopper));
+    }
+    QTRY_VERIFY(!school.runner().isRunning());
+    QVERIFY(!d.find("Rct_PrBar2")->isVisible());
+    QCOMPARE(d.find<QLabel>("Label10")->text(), Stopped);
+    // The pass under way was scored; no later pass began.
+    const QList<PassOutcome> &outcomes = school.runner().arrangement().passes();
+    QCOMPARE(outcomes.size(), passes);
+    QVERIFY(outcomes.first().sum != -1);
+    QVERIFY(!outcomes.first().acceptable);
+    for (qsizetype p = 1; p < outcomes.size(); ++p)
+        QCOMPARE(outcomes.at(p).sum, -1);
+    QVERIFY(grid.cell(1, 1).locked() && grid.cell(1, 2).locked());
+    QCOMPARE(grid.cell(1, 1).lesson, QStringLiteral("Математика"));
+    QCOMPARE(grid.cell(1, 2).lesson, QStringLiteral("Математика"));
+    if (stopper == QLatin1String("close"))
+        return;
+
+    d.closeMessage();
+    for (const QString &name : RunTimeDisabled)
+        QVERIFY2(d.find(qPrintable(name))->isEnabled(), qPrintable(name));
+    QVERIFY(!school.enabled("Circle2"));
+    QVERIFY(school.grid()->rowStrip()->togglesEnabled());
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {},
+                      view->cellCentre({2, 3, CellPart::Lesson}));
+    QVERIFY(view->editor()->isVisible());
+}
+
+void TestArrangement::choosersFollowTheSession() {
+    School school;
+    WindowDriver &d = school.driver();
+    Session &session = school.session();
+    QStringList items;
+    for (int n = 0; n <= 6; ++n)
+        items << QString::number(n);
+    const char *choosers[] = {"CBox11", "CBox12", "CBox21", "CBox22"};
+    int Session::*values[] = {&Session::cbox11, &Session::cbox12, &Session::cbox21,
+                              &Session::cbox22};
+    auto chooser = [&d](const char *name) { return d.find<QComboBox>(name); };
+    auto shown = [&d](const char *name) { return !d.find(name)->isHidden(); };
+
+    // Start-up: "0" .. max_ur, no leading empty lessons, the last lesson max_ur.
+    for (const char *name : choosers) {
+        QStringList texts;
+        for (int k = 0; k < chooser(name)->count(); ++k)
+            texts << chooser(name)->itemText(k);
+        QCOMPARE(texts, items);
+    }
+    QCOMPARE(chooser("CBox11")->currentText(), QStringLiteral("0"));
+    QCOMPARE(chooser("CBox12")->currentText(), QStringLiteral("6"));
+
+    // The second-shift choosers follow "Вторая смена".
+    for (const char *name : {"Label27", "sLabel5", "CBox21", "CBox22"})
+        QVERIFY2(!shown(name), name);
+    QVERIFY(shown("CBox11") && shown("CBox12"));
+    auto *secondShift = school.window().settingsPage()->findChild<QCheckBox *>("CheckBox3");
+    secondShift->setChecked(true);
+    for (const char *name : {"Label27", "sLabel5", "CBox21", "CBox22"})
+        QVERIFY2(shown(name), name);
+
+    // A choice goes into the session.
+    chooser("CBox11")->setCurrentIndex(2);
+    QCOMPARE(session.cbox11, 2);
+    chooser("CBox22")->setCurrentIndex(5);
+    QCOMPARE(session.cbox22, 5);
+
+    // A loaded day sets the last lessons used; the choosers show them.
+    const QDate date(2025, 3, 12);
+    school.fill({{"Математика", "Русский язык", "Физика", "Физика"}});
+    ScriptedPrompts prompts;
+    QVERIFY(RaspSave(session, prompts, timetableFile(date), QString()));
+    school.fill({{"", "", "", ""}});
+    TimetablePage *page = school.window().timetablePage();
+    QTest::mouseClick(page->panelToggle(), Qt::LeftButton);
+    DatePicker *picker = page->tools()->editPicker();
+    QTest::mouseClick(picker, Qt::LeftButton);
+    picker->calendar()->setSelectedDate(date);
+    QTest::keyClick(picker->calendar()->findChild<QAbstractItemView *>(), Qt::Key_Return);
+    // The date opens once the picker has closed, and asks first.
+    d.answerNext(true);
+    QTRY_COMPARE(session.editDate, date);
+    QTRY_COMPARE(session.grid.cell(4, 1).lesson, QStringLiteral("Физика"));
+    QCOMPARE(session.cbox12, 4);
+    QCOMPARE(session.cbox22, 0);
+    for (std::size_t k = 0; k < std::size(choosers); ++k)
+        QCOMPARE(chooser(choosers[k])->currentIndex(), session.*values[k]);
+    QCOMPARE(chooser("CBox12")->currentText(), QStringLiteral("4"));
+
+    // Eight lessons a day: the rebuilt grid brings "0" .. "8".
+    d.openTab(Mode::Settings);
+    school.window().settingsPage()->findChild<QComboBox *>("ComboBox1")->setCurrentIndex(2);
+    QCOMPARE(session.max_ur, 8);
+    d.openTab(Mode::Timetable);
+    for (std::size_t k = 0; k < std::size(choosers); ++k) {
+        QCOMPARE(chooser(choosers[k])->count(), 9);
+        QCOMPARE(chooser(choosers[k])->currentIndex(), session.*values[k]);
+    }
+}
+
+QTEST_MAIN(TestArrangement)
+#include "tst_arrangement.moc"
