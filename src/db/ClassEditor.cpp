@@ -53,8 +53,7 @@ bool ClassEditor::refresh() {
 bool ClassEditor::mayAddClass() {
     if (!m_session.mas_Ped.isEmpty())
         return true;
-    m_prompts.inform(QStringLiteral("Добавьте сначала хотя бы одного учителя"),
-                     MessageKind::Info);
+    m_prompts.inform(QStringLiteral("Добавьте сначала хотя бы одного учителя"), MessageKind::Info);
     return false;
 }
 

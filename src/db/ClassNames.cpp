@@ -1,6 +1,5 @@
 #include "db/ClassNames.h"
 
-
 namespace kranvel {
 
 QStringList classGrades() {

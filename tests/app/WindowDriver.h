@@ -48,9 +48,9 @@ public:
     void openTab(Mode mode) const {
         const Mode active = window->session().mode;
         const bool gridShown = active == Mode::Timetable || active == Mode::Template;
-        const bool asks = (mode == Mode::Timetable && active == Mode::Template)
-                          || (mode == Mode::Template && active == Mode::Timetable)
-                          || ((mode == Mode::Load || mode == Mode::Settings) && gridShown);
+        const bool asks = (mode == Mode::Timetable && active == Mode::Template) ||
+                          (mode == Mode::Template && active == Mode::Timetable) ||
+                          ((mode == Mode::Load || mode == Mode::Settings) && gridShown);
         if (asks)
             answerNext(true);
         QTest::mouseClick(window->tabStrip()->button(mode), Qt::LeftButton);
