@@ -4,6 +4,7 @@
 #include "editing/SubjectLocks.h"
 #include "editing/TeacherMarks.h"
 #include "model/Session.h"
+#include "model/SubjectIndex.h"
 #include "model/UserPrompts.h"
 
 #include <benchmark/benchmark.h>
@@ -88,28 +89,10 @@ Session buildSchool() {
         session.mas_Nagruzka << row;
         session.mas_Ped << QStringList{row.at(0), row.at(1)};
     }
-    // The subject index, in the order the loader builds it.
-    TUchPredm &index = session.RaspUrPredm;
-    for (const QStringList &row : std::as_const(session.mas_Nagruzka)) {
-        for (int field = 3; field < row.size(); ++field) {
-            for (const QString &subject : row.at(field).split(QLatin1Char('\r'))) {
-                if (subject.isEmpty())
-                    continue;
-                const qsizetype k = index.predmet.indexOf(subject);
-                if (k < 0) {
-                    index.predmet << subject;
-                    index.uchitel << row.at(1) + QLatin1Char(',');
-                    ++index.Count;
-                } else if (!index.uchitel.at(k).contains(row.at(1) + QLatin1Char(','))) {
-                    index.uchitel[k] += row.at(1) + QLatin1Char(',');
-                }
-            }
-        }
-    }
-    QStringList sorted = index.predmet;
-    sorted.sort();
-    for (const QString &subject : std::as_const(sorted))
-        session.subjectLocks << SubjectLockItem{subject, subject == "Физкультура"};
+    session.RaspUrPredm = buildSubjectIndex(session.mas_Nagruzka);
+    session.subjectLocks = subjectLockItems(session.RaspUrPredm);
+    for (SubjectLockItem &item : session.subjectLocks)
+        item.ticked = item.subject == QStringLiteral("Физкультура");
 
     session.max_ur = Lessons;
     session.grid.resize(Lessons, Classes);

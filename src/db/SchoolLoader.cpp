@@ -1,8 +1,8 @@
 #include "db/SchoolLoader.h"
 
 #include "db/Database.h"
-#include "model/RussianOrder.h"
 #include "model/Session.h"
+#include "model/SubjectIndex.h"
 
 #include <QSet>
 
@@ -11,29 +11,6 @@ namespace kranvel {
 namespace {
 
 constexpr int FirstClassField = 3; // id, fio, color, then one cell per class
-
-// Adds every "\r"-terminated subject line of one load cell to the subject index.
-void indexLoadCell(TUchPredm &index, const QString &teacher, const QString &cell,
-                   QStringList &newSubjects) {
-    const QString teacherEntry = teacher + QLatin1Char(',');
-    qsizetype start = 0;
-    for (qsizetype end = cell.indexOf(QLatin1Char('\r')); end >= 0;
-         start = end + 1, end = cell.indexOf(QLatin1Char('\r'), start)) {
-        const QString subject = cell.mid(start, end - start);
-        if (subject.isEmpty())
-            continue;
-        const qsizetype k = index.predmet.indexOf(subject);
-        if (k < 0) {
-            index.predmet << subject;
-            index.uchitel << teacherEntry;
-            ++index.Count;
-            newSubjects << subject;
-        } else if (!index.uchitel.at(k).split(QLatin1Char(',')).contains(teacher)) {
-            // Whole names: "Петров," must not hide a teacher named "Ров".
-            index.uchitel[k] += teacherEntry;
-        }
-    }
-}
 
 } // namespace
 
@@ -62,12 +39,8 @@ bool LoadNagruzkaBD(Session &session, Database &db) {
             row[k].remove(QLatin1Char('\n'));
     }
 
-    TUchPredm index;
-    QStringList subjects;
-    for (const QStringList &row : std::as_const(load)) {
-        for (int k = FirstClassField; k < row.size(); ++k)
-            indexLoadCell(index, row.at(1), row.at(k), subjects);
-    }
+    TUchPredm index = buildSubjectIndex(load);
+    const QStringList &subjects = index.predmet;
 
     TMasRecord2 storedSubjects;
     const bool stored = db.transaction([&] {
@@ -96,12 +69,9 @@ bool LoadNagruzkaBD(Session &session, Database &db) {
     });
 
     session.mas_Nagruzka = std::move(load);
+    session.subjectLocks = subjectLockItems(index);
     session.RaspUrPredm = std::move(index);
     session.mas_SpisPredm = storedSubjects;
-    sortRussian(subjects);
-    session.subjectLocks.clear();
-    for (const QString &subject : std::as_const(subjects))
-        session.subjectLocks << SubjectLockItem{subject, false};
     return stored;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Session.h"
+#include "model/SubjectIndex.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QMap>
@@ -63,30 +64,8 @@ public:
 
 private:
     void buildIndex() {
-        TUchPredm &index = session.RaspUrPredm;
-        index.clear();
-        for (const QStringList &row : std::as_const(session.mas_Nagruzka)) {
-            for (int field = 3; field < row.size(); ++field) {
-                for (const QString &subject : row.at(field).split(QLatin1Char('\r'))) {
-                    if (subject.isEmpty())
-                        continue;
-                    const qsizetype k = index.predmet.indexOf(subject);
-                    if (k < 0) {
-                        index.predmet << subject;
-                        index.uchitel << row.at(1) + QLatin1Char(',');
-                        ++index.Count;
-                    } else if (!index.uchitel.at(k).contains(row.at(1) + QLatin1Char(','))) {
-                        index.uchitel[k] += row.at(1) + QLatin1Char(',');
-                    }
-                }
-            }
-        }
-        QStringList subjects = index.predmet;
-        subjects.sort();
-        QList<SubjectLockItem> items;
-        for (const QString &subject : std::as_const(subjects))
-            items << SubjectLockItem{subject, false};
-        session.subjectLocks = items;
+        session.RaspUrPredm = buildSubjectIndex(session.mas_Nagruzka);
+        session.subjectLocks = subjectLockItems(session.RaspUrPredm);
     }
 };
 
