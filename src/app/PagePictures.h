@@ -9,6 +9,5 @@ QPixmap addTeacher(int size); // a person with a plus
 QPixmap addClass(int size);   // a school board with a plus
 QPixmap deleteAll(int size);  // a red waste bin
 QPixmap eye(int size);        // the password eye
-QPixmap closeCross(int size); // the close picture of a panel
 
 } // namespace kranvel::pagePictures

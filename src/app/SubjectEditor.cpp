@@ -1,11 +1,10 @@
 #include "app/SubjectEditor.h"
 
-#include "app/PagePictures.h"
+#include "app/ClosePicture.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace kranvel {
 
@@ -20,8 +19,7 @@ SubjectEditor::SubjectEditor(QWidget *parent)
     : OverlayPanel(QStringLiteral("Предметы"), QSize(Width, Height - TitleHeight), parent)
     , m_caption(new QLabel(body()))
     , m_memo(new QPlainTextEdit(body()))
-    , m_save(new QPushButton(QStringLiteral("Сохранить"), body()))
-    , m_close(new QToolButton(this)) {
+    , m_save(new QPushButton(QStringLiteral("Сохранить"), body())) {
     setObjectName(QStringLiteral("Rct_Spis_Predmet"));
 
     m_caption->setObjectName(QStringLiteral("Label35"));
@@ -45,16 +43,9 @@ SubjectEditor::SubjectEditor(QWidget *parent)
     m_save->setObjectName(QStringLiteral("Button9"));
     m_save->setGeometry((Width - 100) / 2, 186, 100, 28);
 
-    m_close->setObjectName(QStringLiteral("Image15"));
-    m_close->setIcon(pagePictures::closeCross(16));
-    m_close->setAutoRaise(true);
-    m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setGeometry(Width - 24, 2, 21, 21);
-    m_close->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                          "QToolButton:hover { background: #C00000; }"));
-
     connect(m_save, &QPushButton::clicked, this, &SubjectEditor::saveRequested);
-    connect(m_close, &QToolButton::clicked, this, &SubjectEditor::closeRequested);
+    connect(new ClosePicture(QStringLiteral("Image15"), this), &ClosePicture::clicked, this,
+            &SubjectEditor::closeRequested);
 }
 
 void SubjectEditor::open(const Target &target, const QString &className, const QString &subjects) {
@@ -63,7 +54,6 @@ void SubjectEditor::open(const Target &target, const QString &className, const Q
     m_memo->setPlainText(subjects);
     setEnabled(true);
     showCentred();
-    m_close->raise();
     m_memo->setFocus();
 }
 

@@ -5,7 +5,6 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QToolButton;
 
 namespace kranvel {
 
@@ -38,7 +37,6 @@ private:
     QLabel *m_caption;
     QPlainTextEdit *m_memo;
     QPushButton *m_save;
-    QToolButton *m_close;
 };
 
 } // namespace kranvel

@@ -1,13 +1,12 @@
 #include "app/TeacherClassDialog.h"
 
-#include "app/PagePictures.h"
+#include "app/ClosePicture.h"
 #include "db/ClassNames.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 namespace kranvel {
 
@@ -23,8 +22,7 @@ TeacherClassDialog::TeacherClassDialog(QWidget *parent)
     , m_name(new QLineEdit(body()))
     , m_grade(new QComboBox(body()))
     , m_letter(new QComboBox(body()))
-    , m_save(new QPushButton(QStringLiteral("Сохранить"), body()))
-    , m_close(new QToolButton(this)) {
+    , m_save(new QPushButton(QStringLiteral("Сохранить"), body())) {
     setObjectName(QStringLiteral("Rct_Dob_uch_klass"));
     titleLabel()->setObjectName(QStringLiteral("Label39"));
 
@@ -41,17 +39,10 @@ TeacherClassDialog::TeacherClassDialog(QWidget *parent)
     m_save->setGeometry(80, 46, 100, 28);
     m_save->setAutoDefault(true);
 
-    m_close->setObjectName(QStringLiteral("Image20"));
-    m_close->setIcon(pagePictures::closeCross(16));
-    m_close->setAutoRaise(true);
-    m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setGeometry(Width - 24, 2, 21, 21);
-    m_close->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"
-                                          "QToolButton:hover { background: #C00000; }"));
-
     connect(m_save, &QPushButton::clicked, this, &TeacherClassDialog::saveRequested);
     connect(m_name, &QLineEdit::returnPressed, this, &TeacherClassDialog::saveRequested);
-    connect(m_close, &QToolButton::clicked, this, &TeacherClassDialog::closeRequested);
+    connect(new ClosePicture(QStringLiteral("Image20"), this), &ClosePicture::clicked, this,
+            &TeacherClassDialog::closeRequested);
 }
 
 void TeacherClassDialog::open(Mode mode, const QString &title, bool teacher) {
@@ -62,7 +53,6 @@ void TeacherClassDialog::open(Mode mode, const QString &title, bool teacher) {
     m_letter->setVisible(!teacher);
     setEnabled(true);
     showCentred();
-    m_close->raise();
     if (teacher)
         m_name->setFocus();
     else

@@ -5,7 +5,6 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace kranvel {
 
@@ -40,7 +39,6 @@ private:
     QComboBox *m_grade;
     QComboBox *m_letter;
     QPushButton *m_save;
-    QToolButton *m_close;
 };
 
 } // namespace kranvel
