@@ -128,7 +128,6 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_session.vibr_den_set = 1;
     m_session.chek_pderm = 0;
     m_session.tab1vis = 0;
-    m_session.prinud = 0;
     m_session.collor.reset();
 
     const QDate today = QDate::currentDate();

@@ -7,7 +7,6 @@
 
 #include <QDate>
 
-#include <array>
 
 namespace kranvel {
 
@@ -82,17 +81,11 @@ struct Session {
     int vibr_den_set = 1;    // weekday shown in the template, 1..7
     int chek_pderm = 0;      // 1 lets a tick of the subject lock list act at once
     int radio_but_click = 0; // 1 while F8/F9 tick a display option themselves
-    int prinud = 0;          // forced close without asking; always 0
 
     TeacherColorCounter collor;
     int X_SGPredmet = 0;     // load-grid column last clicked
     QString zagol_SGPredmet; // its class name in lower case
 
-    QString port_HTTP;
-    QString login_HTTP;
-    QString pas_HTTP;
-
-    std::array<QString, 4> povtor_svobodur; // slots 1..3
 
     // The checks the loaders run; set by the editing layer.
     GridChecks *checks = nullptr;
