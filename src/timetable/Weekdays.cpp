@@ -6,26 +6,8 @@ namespace kranvel {
 
 namespace {
 
-// Sunday first, as the weekday of a date is counted Sunday = 1 ... Saturday = 7.
-const std::array<QString, 7> &accusativeSundayFirst() {
-    static const std::array<QString, 7> names{
-        QStringLiteral("воскресенье"), QStringLiteral("понедельник"), QStringLiteral("вторник"),
-        QStringLiteral("среду"),       QStringLiteral("четверг"),     QStringLiteral("пятницу"),
-        QStringLiteral("субботу"),
-    };
-    return names;
-}
-
-const std::array<QString, 7> &nominativeSundayFirst() {
-    static const std::array<QString, 7> names{
-        QStringLiteral("Воскресенье"), QStringLiteral("Понедельник"), QStringLiteral("Вторник"),
-        QStringLiteral("Среда"),       QStringLiteral("Четверг"),     QStringLiteral("Пятница"),
-        QStringLiteral("Суббота"),
-    };
-    return names;
-}
-
-const std::array<QString, 7> &nominativeMondayFirst() {
+// Monday first, as QDate::dayOfWeek counts Monday = 1 ... Sunday = 7.
+const std::array<QString, 7> &nominative() {
     static const std::array<QString, 7> names{
         QStringLiteral("Понедельник"), QStringLiteral("Вторник"), QStringLiteral("Среда"),
         QStringLiteral("Четверг"),     QStringLiteral("Пятница"), QStringLiteral("Суббота"),
@@ -34,9 +16,13 @@ const std::array<QString, 7> &nominativeMondayFirst() {
     return names;
 }
 
-// 0 for Sunday ... 6 for Saturday.
-int sundayFirstIndex(const QDate &date) {
-    return date.dayOfWeek() % 7;
+const std::array<QString, 7> &accusative() {
+    static const std::array<QString, 7> names{
+        QStringLiteral("понедельник"), QStringLiteral("вторник"), QStringLiteral("среду"),
+        QStringLiteral("четверг"),     QStringLiteral("пятницу"), QStringLiteral("субботу"),
+        QStringLiteral("воскресенье"),
+    };
+    return names;
 }
 
 const QString &shortDateFormat() {
@@ -47,19 +33,20 @@ const QString &shortDateFormat() {
 } // namespace
 
 QString day(const QDate &date) {
-    return date.isValid() ? nominativeSundayFirst().at(sundayFirstIndex(date)) : QString();
+    return daySet(date.dayOfWeek());
 }
 
 QString day2(const QDate &date) {
-    return date.isValid() ? accusativeSundayFirst().at(sundayFirstIndex(date)) : QString();
+    const int num = date.dayOfWeek(); // 0 for an invalid date
+    return num >= 1 ? accusative().at(num - 1) : QString();
 }
 
 QString daySet(int num) {
-    return num >= 1 && num <= 7 ? nominativeMondayFirst().at(num - 1) : QString();
+    return num >= 1 && num <= 7 ? nominative().at(num - 1) : QString();
 }
 
 int NumDnya(const QString &name) {
-    const std::array<QString, 7> &names = nominativeMondayFirst();
+    const std::array<QString, 7> &names = nominative();
     for (int k = 0; k < 7; ++k) {
         if (names.at(k) == name)
             return k + 1;
