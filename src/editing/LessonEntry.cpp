@@ -7,8 +7,8 @@
 #include "editing/RoomClashes.h"
 #include "editing/SubjectLocks.h"
 #include "editing/TeacherMarks.h"
-#include "editing/TemplateCopy.h"
 #include "model/Session.h"
+#include "timetable/WeeklyTemplate.h"
 
 namespace kranvel {
 

@@ -13,7 +13,8 @@ namespace kranvel {
 
 namespace {
 
-// The cell (row, column) of a template table, which KlassCreate keeps in the grid's shape.
+// The cell (row, column) of a template table, which grows to hold it: the tables take the
+// shape of the database's template, which may have fewer lesson rows than the grid.
 QString &templateCell(TMasRecord2 &table, int row, int column) {
     if (table.size() <= row)
         table.resize(row + 1);
@@ -21,6 +22,10 @@ QString &templateCell(TMasRecord2 &table, int row, int column) {
     if (cells.size() <= column)
         cells.resize(column + 1);
     return cells[column];
+}
+
+bool templateDayShown(const Session &session) {
+    return session.mode == Mode::Template && session.vibr_den_set >= 1 && session.vibr_den_set <= 7;
 }
 
 } // namespace
@@ -37,6 +42,18 @@ void keepTemplateEdits(Session &session, bool emptySingleSpaces) {
             templateCell(day.SetkaMasKab, i, j) = cell.room;
         }
     }
+}
+
+void copyLessonToTemplate(Session &session, int i, int j) {
+    if (templateDayShown(session))
+        templateCell(session.Setka[session.vibr_den_set].SetkaMasUr, i, j) =
+            session.grid.cell(i, j).lesson;
+}
+
+void copyRoomToTemplate(Session &session, int i, int j) {
+    if (templateDayShown(session))
+        templateCell(session.Setka[session.vibr_den_set].SetkaMasKab, i, j) =
+            session.grid.cell(i, j).room;
 }
 
 void SetkaZapol(Session &session, int den, int kab) {

@@ -10,6 +10,11 @@ struct Session;
 // (Setka[vibr_den_set]); with emptySingleSpaces a lesson holding one space is emptied first.
 void keepTemplateEdits(Session &session, bool emptySingleSpaces);
 
+// In template mode, copies the lesson text (room text) of cell (i, j) into the template of the
+// weekday shown; outside template mode does nothing.
+void copyLessonToTemplate(Session &session, int i, int j);
+void copyRoomToTemplate(Session &session, int i, int j);
+
 // Fills the grid from the template of weekday den (1..7), the room texts too when kab = 1,
 // then reapplies the second-shift division.
 void SetkaZapol(Session &session, int den, int kab);
