@@ -55,14 +55,11 @@ QString timetableFile(const QDate &date) {
     return QStringLiteral("r_data/") + DateShort(date) + QStringLiteral(".ini");
 }
 
-bool parseTimetable(const QString &path, int maxUr, int klassvis, bool rooms, TMasRecord2 *buffer,
+bool parseTimetable(TextLines lines, int maxUr, int klassvis, bool rooms, TMasRecord2 *buffer,
                     QString *error) {
     const int columns = qMax(klassvis, 0);
     *buffer = TMasRecord2(2 * maxUr + 2, QStringList(columns + 1));
 
-    TextLines lines;
-    if (!TextLines::read(path, &lines, error))
-        return false;
     lines.skip(1);
     QString sizes = lines.next();
     bool rowsOk = false;
@@ -91,9 +88,9 @@ bool parseTimetable(const QString &path, int maxUr, int klassvis, bool rooms, TM
     return true;
 }
 
-bool ZapolnitMasRasp(Session &session, const QString &s, int zagruz_kab, QString *error) {
-    return parseTimetable(QDir(session.adr).filePath(s), session.grid.rowCount(),
-                          session.grid.klassvis(), zagruz_kab == 1, &session.masNewRasp, error);
+bool ZapolnitMasRasp(Session &session, const TextLines &lines, int zagruz_kab, QString *error) {
+    return parseTimetable(lines, session.grid.rowCount(), session.grid.klassvis(), zagruz_kab == 1,
+                          &session.masNewRasp, error);
 }
 
 bool RaspSave(Session &session, UserPrompts &prompts, const QString &s, const QString &soob) {
@@ -142,9 +139,9 @@ bool RaspLoad(Session &session, Database &db, UserPrompts &prompts, const QStrin
     TextLines lines;
     bool ok = TextLines::read(path, &lines, &error);
     if (ok && lines.line(0) != QLatin1String(CurrentFormatVersion))
-        ok = StaroeRaspConvert(session, db, s, &error);
+        ok = StaroeRaspConvert(session, db, s, &error) && TextLines::read(path, &lines, &error);
     if (ok)
-        ok = ZapolnitMasRasp(session, s, zagruz_kab, &error);
+        ok = ZapolnitMasRasp(session, lines, zagruz_kab, &error);
     if (!ok) {
         prompts.inform(
             QStringLiteral("Не удалось открыть расписание %1:\r%2").arg(displayName(s), error),

@@ -8,6 +8,7 @@
 namespace kranvel {
 
 class Database;
+class TextLines;
 class UserPrompts;
 struct Session;
 
@@ -17,16 +18,16 @@ inline constexpr char CurrentFormatVersion[] = "ver.2.0";
 // The file of a date relative to the workspace: "r_data/dd.MM.yyyy.ini".
 QString timetableFile(const QDate &date);
 
-// Parses a timetable file into buffer, shaped 2 * maxUr + 2 rows by klassvis + 1 columns:
-// row 0 the class names, rows 1..maxUr the lessons, rows maxUr + 1..2 * maxUr the rooms
-// (left empty unless rooms are wanted), row 2 * maxUr + 1 column 1 the note line.
-// False with the reason when the file cannot be read or its second line is not two numbers.
-bool parseTimetable(const QString &path, int maxUr, int klassvis, bool rooms, TMasRecord2 *buffer,
+// Parses the lines of a timetable file into buffer, shaped 2 * maxUr + 2 rows by klassvis + 1
+// columns: row 0 the class names, rows 1..maxUr the lessons, rows maxUr + 1..2 * maxUr the
+// rooms (left empty unless rooms are wanted), row 2 * maxUr + 1 column 1 the note line.
+// False with the reason when the second line is not two numbers.
+bool parseTimetable(TextLines lines, int maxUr, int klassvis, bool rooms, TMasRecord2 *buffer,
                     QString *error);
 
-// Parses the file s (relative to the workspace) into masNewRasp for the grid's shape;
-// zagruz_kab = 1 takes the room texts too.
-bool ZapolnitMasRasp(Session &session, const QString &s, int zagruz_kab, QString *error);
+// Parses the lines of a timetable file into masNewRasp for the grid's shape; zagruz_kab = 1
+// takes the room texts too.
+bool ZapolnitMasRasp(Session &session, const TextLines &lines, int zagruz_kab, QString *error);
 
 // Writes the grid into the file s (relative to the workspace), creating or replacing it,
 // then shows soob. A lesson holding a single space is emptied first. A failure is reported
