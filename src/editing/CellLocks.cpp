@@ -2,6 +2,7 @@
 
 #include "editing/GridBounds.h"
 #include "editing/TeacherNameViews.h"
+#include "model/GridCells.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
 
@@ -11,20 +12,17 @@ namespace {
 
 // Sets the lock of every lesson of one teacher name (exact first or second name).
 void setTeacherLocks(DayGrid &grid, QStringView uch, bool locked) {
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            const GridCell &cell = grid.cell(i, j);
-            if (cell.lesson.isEmpty() || cell.teacher.isEmpty())
-                continue;
-            const TeacherNameViews names = splitTeacherView(cell.teacher);
-            if (names.uch1 != uch && names.uch2 != uch)
-                continue;
-            if (locked)
-                grid.lock(i, j);
-            else
-                grid.unlock(i, j);
-        }
-    }
+    forEachLessonCell(grid, [&](int i, int j, const GridCell &cell) {
+        if (cell.lesson.isEmpty() || cell.teacher.isEmpty())
+            return;
+        const TeacherNameViews names = splitTeacherView(cell.teacher);
+        if (names.uch1 != uch && names.uch2 != uch)
+            return;
+        if (locked)
+            grid.lock(i, j);
+        else
+            grid.unlock(i, j);
+    });
 }
 
 // Runs BlokUch with rez for each non-empty name of the teacher text of cell (i, j).
@@ -50,19 +48,16 @@ bool teacherHasMarkedLesson(const DayGrid &grid, const TeacherNameViews &names) 
         if (!name.isEmpty())
             wrapped << QLatin1String(", ") + name.toString() + QLatin1Char(',');
     }
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            const GridCell &cell = grid.cell(i, j);
-            if (!cell.marked() || cell.lesson.isEmpty() || cell.teacher.isEmpty())
-                continue;
-            const QString text = QLatin1String(", ") + cell.teacher + QLatin1Char(',');
-            for (const QString &name : std::as_const(wrapped)) {
-                if (text.contains(name))
-                    return true;
-            }
+    return anyLessonCell(grid, [&wrapped](const GridCell &cell) {
+        if (!cell.marked() || cell.lesson.isEmpty() || cell.teacher.isEmpty())
+            return false;
+        const QString text = QLatin1String(", ") + cell.teacher + QLatin1Char(',');
+        for (const QString &name : std::as_const(wrapped)) {
+            if (text.contains(name))
+                return true;
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 // "выбранного учителя": whether some row has two or more marked lessons.

@@ -2,6 +2,7 @@
 
 #include "editing/TeacherNameViews.h"
 #include "editing/TeacherRows.h"
+#include "model/GridCells.h"
 #include "model/Session.h"
 
 namespace kranvel {
@@ -9,62 +10,53 @@ namespace kranvel {
 int Okna(Session &session, int rezim) {
     DayGrid &grid = session.grid;
     if (rezim == 0) {
-        for (int i = 1; i <= grid.rowCount(); ++i) {
-            for (int j = 1; j <= grid.klassvis(); ++j) {
-                GridCell &cell = grid.cell(i, j);
-                cell.idleCount.clear();
-                cell.idleShown = false;
-            }
-        }
+        forEachLessonCell(grid, [](int, int, GridCell &cell) {
+            cell.idleCount.clear();
+            cell.idleShown = false;
+        });
         return 0;
     }
     const TeacherRows rows(grid);
     int total = 0;
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            GridCell &cell = grid.cell(i, j);
-            const TeacherNameViews names = splitTeacherView(cell.teacher);
-            const int k1 = names.uch1.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch1);
-            const int k2 = names.uch2.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch2);
-            total += qMax(k1, 0) + qMax(k2, 0);
-            if (rezim != 1)
-                continue;
-            QString count;
-            if (k1 != -1 && k2 != -1)
-                count = QString::number(k1) + QLatin1Char(',') + QString::number(k2);
-            else if (k1 != -1 || k2 != -1)
-                count = QString::number(qMax(k1, k2));
-            cell.idleShown = !count.isEmpty();
-            cell.idleCount = count;
-        }
-    }
+    forEachLessonCell(grid, [&](int i, int, GridCell &cell) {
+        const TeacherNameViews names = splitTeacherView(cell.teacher);
+        const int k1 = names.uch1.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch1);
+        const int k2 = names.uch2.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch2);
+        total += qMax(k1, 0) + qMax(k2, 0);
+        if (rezim != 1)
+            return;
+        QString count;
+        if (k1 != -1 && k2 != -1)
+            count = QString::number(k1) + QLatin1Char(',') + QString::number(k2);
+        else if (k1 != -1 || k2 != -1)
+            count = QString::number(qMax(k1, k2));
+        cell.idleShown = !count.isEmpty();
+        cell.idleCount = count;
+    });
     return total;
 }
 
 int KolUrUUchVDen(const Session &session, const QString &uchitel) {
-    const DayGrid &grid = session.grid;
     int count = 0;
     if (uchitel.isEmpty())
         return count;
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            const QString text = grid.cell(i, j).teacher + QLatin1Char(',');
-            QStringView rest(text);
-            for (qsizetype comma = rest.indexOf(QLatin1Char(',')); comma >= 0;
-                 comma = rest.indexOf(QLatin1Char(','))) {
-                QStringView name = rest.left(comma);
-                rest = rest.mid(comma + 1);
-                if (name.startsWith(QLatin1Char(' ')))
-                    name = name.mid(1);
-                if (rest.startsWith(QLatin1Char(' ')))
-                    rest = rest.mid(1);
-                if (name == uchitel) {
-                    ++count;
-                    break;
-                }
+    forEachLessonCell(session.grid, [&](int, int, const GridCell &cell) {
+        const QString text = cell.teacher + QLatin1Char(',');
+        QStringView rest(text);
+        for (qsizetype comma = rest.indexOf(QLatin1Char(',')); comma >= 0;
+             comma = rest.indexOf(QLatin1Char(','))) {
+            QStringView name = rest.left(comma);
+            rest = rest.mid(comma + 1);
+            if (name.startsWith(QLatin1Char(' ')))
+                name = name.mid(1);
+            if (rest.startsWith(QLatin1Char(' ')))
+                rest = rest.mid(1);
+            if (name == uchitel) {
+                ++count;
+                return;
             }
         }
-    }
+    });
     return count;
 }
 

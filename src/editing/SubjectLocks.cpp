@@ -1,5 +1,6 @@
 #include "editing/SubjectLocks.h"
 
+#include "model/GridCells.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
 
@@ -15,13 +16,10 @@ using Cells = QList<std::pair<int, int>>;
 // The cells of rows y1..y2 by lesson text, each list in row order.
 QHash<QStringView, Cells> cellsBySubject(const DayGrid &grid, int y1, int y2) {
     QHash<QStringView, Cells> cells;
-    for (int i = y1; i <= y2; ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            const QString &lesson = grid.cell(i, j).lesson;
-            if (!lesson.isEmpty())
-                cells[lesson].append({i, j});
-        }
-    }
+    forEachCellIn(grid, y1, 1, y2, grid.klassvis(), [&cells](int i, int j, const GridCell &cell) {
+        if (!cell.lesson.isEmpty())
+            cells[cell.lesson].append({i, j});
+    });
     return cells;
 }
 
@@ -98,10 +96,7 @@ void removeAllLocks(Session &session) {
     for (SubjectLockItem &item : session.subjectLocks)
         item.ticked = false;
     DayGrid &grid = session.grid;
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j)
-            grid.unlock(i, j);
-    }
+    forEachLessonCell(grid, [&grid](int i, int j, GridCell &) { grid.unlock(i, j); });
 }
 
 } // namespace kranvel

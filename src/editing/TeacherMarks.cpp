@@ -2,6 +2,7 @@
 
 #include "editing/GridBounds.h"
 #include "editing/TeacherNameViews.h"
+#include "model/GridCells.h"
 #include "model/Session.h"
 
 #include <QHash>
@@ -115,25 +116,18 @@ void markCell(GridCell &cell, TeacherNameViews names, ColourCache &colours) {
 }
 
 void resetMarks(DayGrid &grid) {
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            GridCell &cell = grid.cell(i, j);
-            cell.lessonColor = colors::Black;
-            cell.background = colors::White;
-        }
-    }
+    forEachLessonCell(grid, [](int, int, GridCell &cell) {
+        cell.lessonColor = colors::Black;
+        cell.background = colors::White;
+    });
 }
 
 void resolveTeachers(Session &session) {
-    DayGrid &grid = session.grid;
     TeacherResolver resolver(session);
-    for (int b = 1; b <= grid.rowCount(); ++b) {
-        for (int a = 1; a <= grid.klassvis(); ++a) {
-            GridCell &cell = grid.cell(b, a);
-            if (!cell.lesson.isEmpty() && cell.teacher.isEmpty())
-                cell.teacher = resolver.teachersOf(cell.lesson, a);
-        }
-    }
+    forEachLessonCell(session.grid, [&resolver](int, int column, GridCell &cell) {
+        if (!cell.lesson.isEmpty() && cell.teacher.isEmpty())
+            cell.teacher = resolver.teachersOf(cell.lesson, column);
+    });
 }
 
 void markClashes(Session &session) {
@@ -169,16 +163,13 @@ void markTeacher(Session &session, const QString &uchitel, std::optional<CellPos
         selected = grid.cell(focusedLesson->row, focusedLesson->column).teacher;
     }
     ColourCache colours(session.mas_Nagruzka);
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            GridCell &cell = grid.cell(i, j);
-            if (cell.teacher.isEmpty() || cell.marked())
-                continue;
-            const TeacherNameViews names = splitTeacherView(cell.teacher);
-            if (containsName(selected, names.uch1) || containsName(selected, names.uch2))
-                markCell(cell, names, colours);
-        }
-    }
+    forEachLessonCell(grid, [&](int, int, GridCell &cell) {
+        if (cell.teacher.isEmpty() || cell.marked())
+            return;
+        const TeacherNameViews names = splitTeacherView(cell.teacher);
+        if (containsName(selected, names.uch1) || containsName(selected, names.uch2))
+            markCell(cell, names, colours);
+    });
 }
 
 } // namespace

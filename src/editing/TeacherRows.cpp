@@ -1,7 +1,7 @@
 #include "editing/TeacherRows.h"
 
 #include "editing/TeacherNameViews.h"
-#include "model/DayGrid.h"
+#include "model/GridCells.h"
 
 #include <bit>
 
@@ -9,18 +9,15 @@ namespace kranvel {
 
 TeacherRows::TeacherRows(const DayGrid &grid)
     : m_rows(grid.rowCount()) {
-    for (int i = 1; i <= m_rows; ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            const QString &teacher = grid.cell(i, j).teacher;
-            if (teacher.isEmpty())
-                continue;
-            const TeacherNameViews names = splitTeacherView(teacher);
-            for (const QStringView name : {names.uch1, names.uch2}) {
-                if (!name.isEmpty())
-                    m_masks[name] |= quint32(1) << i;
-            }
+    forEachLessonCell(grid, [this](int i, int, const GridCell &cell) {
+        if (cell.teacher.isEmpty())
+            return;
+        const TeacherNameViews names = splitTeacherView(cell.teacher);
+        for (const QStringView name : {names.uch1, names.uch2}) {
+            if (!name.isEmpty())
+                m_masks[name] |= quint32(1) << i;
         }
-    }
+    });
 }
 
 int TeacherRows::Okna_poiskur(int n, QStringView uch) const {

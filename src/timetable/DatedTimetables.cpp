@@ -1,6 +1,7 @@
 #include "timetable/DatedTimetables.h"
 
 #include "model/AllowedText.h"
+#include "model/GridCells.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
 #include "timetable/GridShape.h"
@@ -24,14 +25,9 @@ const QString &dropChangesQuestion() {
 }
 
 bool holdsForbiddenCharacters(const DayGrid &grid) {
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            const GridCell &cell = grid.cell(i, j);
-            if (ZapretSimv(cell.lesson) || ZapretSimv(cell.room))
-                return true;
-        }
-    }
-    return false;
+    return anyLessonCell(grid, [](const GridCell &cell) {
+        return ZapretSimv(cell.lesson) || ZapretSimv(cell.room);
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/SettingCells.h"
+#include "model/GridCells.h"
 #include "model/GridChecks.h"
 #include "model/Session.h"
 #include "timetable/LessonTotals.h"
@@ -9,17 +10,6 @@
 namespace kranvel {
 
 namespace {
-
-// Clamps the block to the grid and calls action(row, column) for each of its cells.
-template <typename Action>
-void forEachCell(DayGrid &grid, int k1, int m1, int k2, int m2, Action action) {
-    const int lastRow = qMin(k2, grid.rowCount());
-    const int lastColumn = qMin(m2, grid.klassvis());
-    for (int i = qMax(k1, 1); i <= lastRow; ++i) {
-        for (int j = qMax(m1, 1); j <= lastColumn; ++j)
-            action(i, j);
-    }
-}
 
 bool storeSetting(Database &db, const SettingCell &cell, int value) {
     return db.ZapisDan(QStringLiteral("Setting"), QLatin1String(cell.column),
@@ -30,15 +20,15 @@ bool storeSetting(Database &db, const SettingCell &cell, int value) {
 
 void BlokYach(Session &session, int k1, int m1, int k2, int m2) {
     DayGrid &grid = session.grid;
-    forEachCell(grid, k1, m1, k2, m2, [&grid](int i, int j) {
-        if (grid.cell(i, j).lesson.isEmpty())
+    forEachCellIn(grid, k1, m1, k2, m2, [&grid](int i, int j, const GridCell &cell) {
+        if (cell.lesson.isEmpty())
             grid.lock(i, j);
     });
 }
 
 void RazBlokYach(Session &session, int k1, int m1, int k2, int m2) {
     DayGrid &grid = session.grid;
-    forEachCell(grid, k1, m1, k2, m2, [&grid](int i, int j) { grid.unlock(i, j); });
+    forEachCellIn(grid, k1, m1, k2, m2, [&grid](int i, int j, GridCell &) { grid.unlock(i, j); });
 }
 
 void VtorayaSmenaBlok(Session &session, int ind) {

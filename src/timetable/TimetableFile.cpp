@@ -1,6 +1,7 @@
 #include "timetable/TimetableFile.h"
 
 #include "db/Database.h"
+#include "model/GridCells.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
 #include "timetable/GridShape.h"
@@ -97,12 +98,10 @@ bool RaspSave(Session &session, UserPrompts &prompts, const QString &s, const QS
     DayGrid &grid = session.grid;
     const int rows = grid.rowCount();
     const int columns = qMax(grid.klassvis(), 0);
-    for (int i = 1; i <= rows; ++i) {
-        for (int j = 1; j <= columns; ++j) {
-            if (grid.cell(i, j).lesson == QLatin1String(" "))
-                grid.cell(i, j).lesson.clear();
-        }
-    }
+    forEachLessonCell(grid, [](int, int, GridCell &cell) {
+        if (cell.lesson == QLatin1String(" "))
+            cell.lesson.clear();
+    });
 
     QStringList lines{QLatin1String(CurrentFormatVersion),
                       fieldsLine({QString::number(rows), QString::number(columns)})};

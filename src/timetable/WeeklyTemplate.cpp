@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/TemplateSchema.h"
+#include "model/GridCells.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
 #include "timetable/GridShape.h"
@@ -31,17 +32,13 @@ bool templateDayShown(const Session &session) {
 } // namespace
 
 void keepTemplateEdits(Session &session, bool emptySingleSpaces) {
-    DayGrid &grid = session.grid;
     TSetkaMas &day = session.Setka[session.vibr_den_set];
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            GridCell &cell = grid.cell(i, j);
-            if (emptySingleSpaces && cell.lesson == QLatin1String(" "))
-                cell.lesson.clear();
-            templateCell(day.SetkaMasUr, i, j) = cell.lesson;
-            templateCell(day.SetkaMasKab, i, j) = cell.room;
-        }
-    }
+    forEachLessonCell(session.grid, [&](int i, int j, GridCell &cell) {
+        if (emptySingleSpaces && cell.lesson == QLatin1String(" "))
+            cell.lesson.clear();
+        templateCell(day.SetkaMasUr, i, j) = cell.lesson;
+        templateCell(day.SetkaMasKab, i, j) = cell.room;
+    });
 }
 
 void copyLessonToTemplate(Session &session, int i, int j) {
@@ -57,18 +54,14 @@ void copyRoomToTemplate(Session &session, int i, int j) {
 }
 
 void SetkaZapol(Session &session, int den, int kab) {
-    DayGrid &grid = session.grid;
     const TSetkaMas &day = session.Setka[den];
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            GridCell &cell = grid.cell(i, j);
-            cell.lessonColor = colors::Black;
-            cell.lesson = day.SetkaMasUr.value(i).value(j).left(DayGrid::LessonMaxLength);
-            cell.room = kab == 1 ? day.SetkaMasKab.value(i).value(j).left(DayGrid::RoomMaxLength)
-                                 : QString();
-            cell.teacher.clear();
-        }
-    }
+    forEachLessonCell(session.grid, [&](int i, int j, GridCell &cell) {
+        cell.lessonColor = colors::Black;
+        cell.lesson = day.SetkaMasUr.value(i).value(j).left(DayGrid::LessonMaxLength);
+        cell.room =
+            kab == 1 ? day.SetkaMasKab.value(i).value(j).left(DayGrid::RoomMaxLength) : QString();
+        cell.teacher.clear();
+    });
     VtorayaSmenaBlok(session, 1);
 }
 
@@ -123,12 +116,10 @@ bool img_SB9Click(Session &session, UserPrompts &prompts) {
 
 void clearTemplateDay(Session &session) {
     TSetkaMas &day = session.Setka[session.vibr_den_set];
-    for (int i = 1; i <= session.grid.rowCount(); ++i) {
-        for (int j = 1; j <= session.grid.klassvis(); ++j) {
-            templateCell(day.SetkaMasUr, i, j).clear();
-            templateCell(day.SetkaMasKab, i, j).clear();
-        }
-    }
+    forEachLessonCell(session.grid, [&day](int i, int j, const GridCell &) {
+        templateCell(day.SetkaMasUr, i, j).clear();
+        templateCell(day.SetkaMasKab, i, j).clear();
+    });
 }
 
 } // namespace kranvel
