@@ -9,38 +9,44 @@ namespace kranvel {
 
 namespace {
 
-void refreshIdle(Session &session) {
-    if (session.showIdle && session.checks)
-        session.checks->refreshIdleMarkers();
-}
-
 void checkMissing(Session &session) {
     if (session.checks)
         session.checks->checkMissingTeachers();
 }
 
-// Teachers, room clashes when asked, the subject lock ticks and the locks themselves.
-void markAndLock(Session &session, bool roomClashes) {
+// The checks show the idle markers only while "окна" is ticked.
+void refreshIdle(Session &session) {
+    if (session.checks)
+        session.checks->refreshIdleMarkers();
+}
+
+// Teachers and clash colours, and the room clashes when asked.
+void markClashes(Session &session, bool roomClashes) {
     if (!session.checks)
         return;
     session.checks->resolveTeachersAndMark();
     if (roomClashes)
         session.checks->markRoomClashes();
-    session.checks->setSubjectLockTicks();
-    session.checks->applySubjectLocks();
+}
+
+// After a load into the dated timetable; a file load also redoes the second-shift division.
+void datedChecks(Session &session, bool division) {
+    markClashes(session, true);
+    if (session.checks) {
+        session.checks->setSubjectLockTicks();
+        session.checks->applySubjectLocks();
+    }
+    MaxUrVsego(session);
+    session.chek_pderm = 1;
+    checkMissing(session);
+    if (division)
+        VtorayaSmenaBlok(session, 1);
+    refreshIdle(session);
 }
 
 void templateChecks(Session &session, bool roomClashes) {
-    if (session.checks) {
-        session.checks->resolveTeachersAndMark();
-        if (roomClashes)
-            session.checks->markRoomClashes();
-        session.chek_pderm = 0;
-        session.checks->setSubjectLockTicks();
-    }
-    session.chek_pderm = 1;
-    if (session.checks)
-        session.checks->applySubjectLocks();
+    markClashes(session, roomClashes);
+    reloadSubjectLocks(session);
     MaxUrVsego(session);
     checkMissing(session);
     refreshIdle(session);
@@ -48,13 +54,17 @@ void templateChecks(Session &session, bool roomClashes) {
 
 } // namespace
 
-void checksAfterFileLoad(Session &session) {
-    markAndLock(session, true);
-    MaxUrVsego(session);
+void reloadSubjectLocks(Session &session) {
+    session.chek_pderm = 0;
+    if (session.checks)
+        session.checks->setSubjectLockTicks();
     session.chek_pderm = 1;
-    checkMissing(session);
-    VtorayaSmenaBlok(session, 1);
-    refreshIdle(session);
+    if (session.checks)
+        session.checks->applySubjectLocks();
+}
+
+void checksAfterFileLoad(Session &session) {
+    datedChecks(session, true);
 }
 
 void checksAfterWeekdaySwitch(Session &session) {
@@ -66,11 +76,7 @@ void checksAfterTemplateEntry(Session &session) {
 }
 
 void checksAfterTemplateLoad(Session &session) {
-    markAndLock(session, true);
-    MaxUrVsego(session);
-    session.chek_pderm = 1;
-    checkMissing(session);
-    refreshIdle(session);
+    datedChecks(session, false);
 }
 
 } // namespace kranvel

@@ -7,6 +7,10 @@ struct Session;
 // The checks that derive cell state after the grid was filled, each in the order its
 // loader runs them. The editing checks run only when session.checks is set.
 
+// The subject lock ticks read again with chek_pderm 0, then chek_pderm := 1 and the locks
+// reapplied.
+void reloadSubjectLocks(Session &session);
+
 // After a timetable file was loaded: teachers and clash colours, room clashes, subject
 // lock ticks and locks, last used lessons, chek_pderm := 1, lessons without teacher, the
 // second-shift division, and the idle markers when "окна" is ticked.

@@ -2,7 +2,6 @@
 
 #include "db/SchoolLoader.h"
 #include "db/TemplateStore.h"
-#include "model/GridChecks.h"
 #include "model/Session.h"
 #include "timetable/GridShape.h"
 #include "timetable/LoadChecks.h"
@@ -35,13 +34,7 @@ void enterTimetable(Session &session, Database &db, UserPrompts &prompts) {
         RaspLoad(session, db, prompts, file, 1);
     else
         RaspClear(session);
-    if (session.checks) {
-        session.chek_pderm = 0;
-        session.checks->setSubjectLockTicks();
-    }
-    session.chek_pderm = 1;
-    if (session.checks)
-        session.checks->applySubjectLocks();
+    reloadSubjectLocks(session);
 }
 
 void dejstv(Session &session) {
