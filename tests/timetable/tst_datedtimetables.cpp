@@ -1,7 +1,6 @@
+#include "WorkspaceSchool.h"
+
 #include "model/AllowedText.h"
-#include "model/Session.h"
-#include "support/SchoolBuilder.h"
-#include "support/TestWorkspace.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/OldFiles.h"
 #include "timetable/TimetableFile.h"
@@ -33,19 +32,10 @@ namespace {
 const QDate Fifth(2025, 3, 5);    // a Wednesday
 const QDate Twelfth(2025, 3, 12); // a Wednesday too
 
-struct School {
-    TestWorkspace ws;
-    Session session;
-
-    School() {
-        for (const char *name : {"5а", "5б", "6а"})
-            addClass(ws.db(), QString::fromUtf8(name));
-        loadSchool(session, ws.db(), ws.path(), 6);
-        session.targetDate = Twelfth;
-    }
+struct School : WorkspaceSchool {
+    School() { session.targetDate = Twelfth; }
 
     ScriptedPrompts &prompts() { return ws.prompts; }
-    GridCell &cell(int i, int j) { return session.grid.cell(i, j); }
 
     // Saves the grid under date without questions.
     void store(const QDate &date) {
@@ -53,10 +43,7 @@ struct School {
         ws.prompts.clear();
     }
 
-    QByteArray bytes(const QDate &date) const {
-        QFile file(ws.filePath(timetableFile(date)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray bytes(const QDate &date) const { return fileBytes(timetableFile(date)); }
 };
 
 } // namespace

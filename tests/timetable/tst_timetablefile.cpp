@@ -1,8 +1,7 @@
+#include "WorkspaceSchool.h"
+
 #include "model/AllowedText.h"
 #include "model/GridChecks.h"
-#include "model/Session.h"
-#include "support/SchoolBuilder.h"
-#include "support/TestWorkspace.h"
 #include "timetable/TimetableFile.h"
 
 #include <QDir>
@@ -51,11 +50,6 @@ void writeBytes(const TestWorkspace &ws, const QString &name, const QByteArray &
     file.write(bytes);
 }
 
-QByteArray readBytes(const TestWorkspace &ws, const QString &name) {
-    QFile file(ws.filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The example of the format: six lessons, two classes.
 QStringList exampleLines() {
     QStringList lines{"ver.2.0", "6#2#", "5а#5б#", "Математика#Литература#"};
@@ -68,16 +62,8 @@ QStringList exampleLines() {
     return lines;
 }
 
-// A school with the given classes and a built grid of rows lessons.
-struct School {
-    TestWorkspace ws;
-    Session session;
-
-    School(const QStringList &classes, int rows) {
-        for (const QString &name : classes)
-            addClass(ws.db(), name);
-        loadSchool(session, ws.db(), ws.path(), rows);
-    }
+struct School : WorkspaceSchool {
+    using WorkspaceSchool::WorkspaceSchool;
 
     bool load(const QString &file = DayFile) {
         return RaspLoad(session, ws.db(), ws.prompts, file, 1);
@@ -127,7 +113,7 @@ void TestTimetableFile::roundTripIsByteExact() {
     QCOMPARE(grid.note, QStringLiteral("Сокращенный день"));
 
     QVERIFY(RaspSave(school.session, school.ws.prompts, "r_data/06.03.2025.ini", "Сохранено"));
-    QCOMPARE(readBytes(school.ws, "r_data/06.03.2025.ini"), example);
+    QCOMPARE(school.fileBytes("r_data/06.03.2025.ini"), example);
     QCOMPARE(school.ws.prompts.lastMessage(), QStringLiteral("Сохранено"));
     QCOMPARE(school.ws.prompts.messages.last().kind, MessageKind::Info);
 }
@@ -220,7 +206,7 @@ void TestTimetableFile::note() {
 
     QVERIFY(RaspSave(school.session, school.ws.prompts, DayFile, "Сохранено"));
     lines.last() = savedLine;
-    QCOMPARE(readBytes(school.ws, DayFile), crlfLines(lines));
+    QCOMPARE(school.fileBytes(DayFile), crlfLines(lines));
 }
 
 void TestTimetableFile::singleSpaceIsSavedEmpty() {
@@ -270,11 +256,11 @@ void TestTimetableFile::olderFormatIsConvertedOnFirstRead() {
     for (int i = 0; i < 4; ++i)
         converted << "##";
     converted << "Заметка|";
-    QCOMPARE(readBytes(school.ws, DayFile), crlfLines(converted));
+    QCOMPARE(school.fileBytes(DayFile), crlfLines(converted));
 
     // From now on it is a file of the current format.
     QVERIFY(school.load());
-    QCOMPARE(readBytes(school.ws, DayFile), crlfLines(converted));
+    QCOMPARE(school.fileBytes(DayFile), crlfLines(converted));
 }
 
 void TestTimetableFile::failedWriteKeepsTheOldFile() {
@@ -296,7 +282,7 @@ void TestTimetableFile::failedWriteKeepsTheOldFile() {
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(!result);
-    QCOMPARE(readBytes(school.ws, DayFile), old);
+    QCOMPARE(school.fileBytes(DayFile), old);
     QCOMPARE(school.ws.prompts.messages.size(), 1);
     QCOMPARE(school.ws.prompts.messages.last().kind, MessageKind::Error);
     QVERIFY(school.ws.prompts.lastMessage().contains("05.03.2025.ini"));

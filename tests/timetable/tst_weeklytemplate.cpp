@@ -1,7 +1,6 @@
+#include "WorkspaceSchool.h"
+
 #include "db/TemplateSchema.h"
-#include "model/Session.h"
-#include "support/SchoolBuilder.h"
-#include "support/TestWorkspace.h"
 #include "timetable/SecondShift.h"
 #include "timetable/TabEntry.h"
 #include "timetable/WeeklyTemplate.h"
@@ -25,18 +24,8 @@ private Q_SLOTS:
 
 namespace {
 
-struct School {
-    TestWorkspace ws;
-    Session session;
-
-    School() {
-        for (const char *name : {"5а", "5б", "6а"})
-            addClass(ws.db(), QString::fromUtf8(name));
-        loadSchool(session, ws.db(), ws.path(), 6);
-        session.mode = Mode::Template;
-    }
-
-    GridCell &cell(int i, int j) { return session.grid.cell(i, j); }
+struct School : WorkspaceSchool {
+    School() { session.mode = Mode::Template; }
 
     // The stored text of class column j (1-based) in lesson row i of a template table.
     QString stored(const QString &table, int i, int j) {
