@@ -12,18 +12,10 @@ namespace kranvel {
 namespace {
 
 constexpr QChar OldTerminator = QLatin1Char('|');
-constexpr QChar Terminator = QLatin1Char('#');
 
-void takeFields(QString line, int count, QStringList &row) {
-    for (int c = 1; c <= count; ++c)
-        row[c] = takeField(line, OldTerminator);
-}
-
-QString fieldsLine(const QStringList &row, int columns) {
-    QString line;
-    for (int c = 1; c <= columns; ++c)
-        line += row.at(c) + Terminator;
-    return line;
+// The fields of columns 1..columns of a buffer row as a line of the current format.
+QString currentLine(const QStringList &row, int columns) {
+    return fieldsLine(row.mid(1, columns), FieldTerminator);
 }
 
 } // namespace
@@ -57,11 +49,11 @@ bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString
     for (int i = 1; i <= r; ++i) {
         QString line = lines.next();
         takeField(line, OldTerminator); // the row label
-        takeFields(line, c, buffer[i]);
+        takeFields(line, OldTerminator, c, buffer[i]);
     }
     lines.skip(oldRows - r);
     for (int i = 1; i <= r; ++i)
-        takeFields(lines.next(), c, buffer[maxUr + i]);
+        takeFields(lines.next(), OldTerminator, c, buffer[maxUr + i]);
     lines.skip(oldRows - r);
     const QString note = lines.next();
 
@@ -73,10 +65,10 @@ bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString
     }
 
     QStringList out{QLatin1String(CurrentFormatVersion),
-                    QString::number(maxUr) + Terminator + QString::number(columns) + Terminator,
-                    fieldsLine(buffer.at(0), columns)};
+                    fieldsLine({QString::number(maxUr), QString::number(columns)}, FieldTerminator),
+                    currentLine(buffer.at(0), columns)};
     for (int i = 1; i <= 2 * maxUr; ++i)
-        out << fieldsLine(buffer.at(i), columns);
+        out << currentLine(buffer.at(i), columns);
     out << note;
     return writeLines(path, out, error);
 }

@@ -56,6 +56,18 @@ QString takeField(QString &line, QChar terminator) {
     return field;
 }
 
+void takeFields(QString line, QChar terminator, int count, QStringList &row) {
+    for (int c = 1; c <= count; ++c)
+        row[c] = takeField(line, terminator);
+}
+
+QString fieldsLine(const QStringList &fields, QChar terminator) {
+    QString line;
+    for (const QString &field : fields)
+        line += field + terminator;
+    return line;
+}
+
 bool writeLines(const QString &path, const QStringList &lines, QString *error) {
     QByteArray bytes;
     for (const QString &line : lines)

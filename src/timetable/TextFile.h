@@ -32,6 +32,13 @@ private:
 // an empty field when the line holds no terminator.
 QString takeField(QString &line, QChar terminator);
 
+// Takes count fields of line, each ended by terminator, into columns 1..count of row; fields
+// missing from the line are empty.
+void takeFields(QString line, QChar terminator, int count, QStringList &row);
+
+// The fields as one line, each followed by terminator.
+QString fieldsLine(const QStringList &fields, QChar terminator);
+
 // Writes the lines in Windows-1251, each ending with CR LF, through a save file: the old
 // file stays as it was unless the whole new content was written.
 bool writeLines(const QString &path, const QStringList &lines, QString *error);

@@ -17,37 +17,22 @@ namespace kranvel {
 
 namespace {
 
-constexpr QChar Terminator = QLatin1Char('#');
-
-QString fieldsLine(const QStringList &fields) {
-    QString line;
-    for (const QString &field : fields)
-        line += field + Terminator;
-    return line;
-}
-
-// Takes count fields of line into columns 1..count of row.
-void takeFields(QString line, int count, QStringList &row) {
-    for (int c = 1; c <= count; ++c)
-        row[c] = takeField(line, Terminator);
-}
-
 QString displayName(const QString &s) {
     return QFileInfo(s).fileName();
 }
 
 // The note line split at "#": each terminated piece is one line; no "#" keeps it whole.
 QString noteFromLine(QString line) {
-    if (!line.contains(Terminator))
+    if (!line.contains(FieldTerminator))
         return line;
     QStringList lines;
-    while (line.contains(Terminator))
-        lines << takeField(line, Terminator);
+    while (line.contains(FieldTerminator))
+        lines << takeField(line, FieldTerminator);
     return lines.join(QLatin1Char('\n'));
 }
 
 QString noteLine(const QString &note) {
-    return note.isEmpty() ? QString() : fieldsLine(note.split(QLatin1Char('\n')));
+    return note.isEmpty() ? QString() : fieldsLine(note.split(QLatin1Char('\n')), FieldTerminator);
 }
 
 } // namespace
@@ -65,8 +50,8 @@ bool parseTimetable(TextLines lines, int maxUr, int klassvis, bool rooms, TMasRe
     QString sizes = lines.next();
     bool rowsOk = false;
     bool classesOk = false;
-    const int fileRows = takeField(sizes, Terminator).toInt(&rowsOk, 10);
-    const int fileClasses = takeField(sizes, Terminator).toInt(&classesOk, 10);
+    const int fileRows = takeField(sizes, FieldTerminator).toInt(&rowsOk, 10);
+    const int fileClasses = takeField(sizes, FieldTerminator).toInt(&classesOk, 10);
     if (!rowsOk || !classesOk || fileRows < 0 || fileClasses < 0) {
         *error = QStringLiteral("во второй строке нет числа уроков и числа классов");
         return false;
@@ -74,14 +59,14 @@ bool parseTimetable(TextLines lines, int maxUr, int klassvis, bool rooms, TMasRe
     const int r = qMin(fileRows, maxUr);
     const int c = qMin(fileClasses, columns);
 
-    takeFields(lines.next(), c, (*buffer)[0]);
+    takeFields(lines.next(), FieldTerminator, c, (*buffer)[0]);
     for (int i = 1; i <= r; ++i)
-        takeFields(lines.next(), c, (*buffer)[i]);
+        takeFields(lines.next(), FieldTerminator, c, (*buffer)[i]);
     lines.skip(fileRows - r);
     for (int i = 1; i <= r; ++i) {
         const QString line = lines.next();
         if (rooms)
-            takeFields(line, c, (*buffer)[maxUr + i]);
+            takeFields(line, FieldTerminator, c, (*buffer)[maxUr + i]);
     }
     lines.skip(fileRows - r);
     if (columns >= 1)
@@ -103,18 +88,19 @@ bool RaspSave(Session &session, UserPrompts &prompts, const QString &s, const QS
             cell.lesson.clear();
     });
 
-    QStringList lines{QLatin1String(CurrentFormatVersion),
-                      fieldsLine({QString::number(rows), QString::number(columns)})};
+    QStringList lines{
+        QLatin1String(CurrentFormatVersion),
+        fieldsLine({QString::number(rows), QString::number(columns)}, FieldTerminator)};
     QStringList names;
     for (int k = 0; k < columns; ++k)
         names << session.mas_Klass.value(k).value(1);
-    lines << fieldsLine(names);
+    lines << fieldsLine(names, FieldTerminator);
     for (const bool lessons : {true, false}) {
         for (int i = 1; i <= rows; ++i) {
             QStringList texts;
             for (int j = 1; j <= columns; ++j)
                 texts << (lessons ? grid.cell(i, j).lesson : grid.cell(i, j).room);
-            lines << fieldsLine(texts);
+            lines << fieldsLine(texts, FieldTerminator);
         }
     }
     lines << noteLine(grid.note);

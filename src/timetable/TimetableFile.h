@@ -15,6 +15,9 @@ struct Session;
 // The version line of the current format.
 inline constexpr char CurrentFormatVersion[] = "ver.2.0";
 
+// The character that ends every field of a line of the current format.
+inline constexpr QChar FieldTerminator = QLatin1Char('#');
+
 // The file of a date relative to the workspace: "r_data/dd.MM.yyyy.ini".
 QString timetableFile(const QDate &date);
 
