@@ -1,5 +1,6 @@
 // The checks that follow every keystroke in a lesson cell, on a large school day.
 #include "editing/IdlePeriods.h"
+#include "editing/LessonEntry.h"
 #include "editing/RoomClashes.h"
 #include "editing/SubjectLocks.h"
 #include "editing/TeacherMarks.h"
@@ -111,23 +112,15 @@ Session buildSchool() {
     return session;
 }
 
-// One full refresh after a keystroke that changed the lesson of one cell.
-void refreshAfterKeystroke(Session &session, UserPrompts &prompts, int row, int column) {
-    session.grid.cell(row, column).teacher.clear();
-    PoiskUchit(session, QString(), 1, CellPos{row, column});
-    KabPoisk(session);
-    CheckList(session, prompts, 0, 1, session.grid.rowCount(), -1);
-    Okna(session, 1);
-}
-
+// The refresh after a key released in a lesson cell whose text is longer than one letter.
 void BM_RefreshAfterKeystroke(benchmark::State &state) {
     Session session = buildSchool();
     AnswerYes prompts;
-    refreshAfterKeystroke(session, prompts, 1, 1);
+    UrokKeyUp(session, prompts, EntryKey::Other, 1, 1);
     int step = 0;
     for (auto _ : state) {
         ++step;
-        refreshAfterKeystroke(session, prompts, step % Lessons + 1, step % Classes + 1);
+        UrokKeyUp(session, prompts, EntryKey::Other, step % Lessons + 1, step % Classes + 1);
         benchmark::DoNotOptimize(session.grid.cell(1, 1).background);
     }
 }
