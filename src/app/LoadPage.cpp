@@ -4,7 +4,7 @@
 #include "app/ListGridView.h"
 #include "app/LoadGridHeader.h"
 #include "app/MessageOverlay.h"
-#include "app/PagePictures.h"
+#include "app/Pictures.h"
 #include "app/RoundButton.h"
 #include "app/SubjectEditor.h"
 #include "app/TeacherClassDialog.h"
@@ -70,11 +70,11 @@ LoadPage::LoadPage(Session &session, Database &db, MessageOverlay &overlay,
 
     auto *strip = new QFrame(this);
     strip->setObjectName(QStringLiteral("Rectangle64"));
-    m_addTeacher = new RoundButton(QStringLiteral("Rectangle68"), pagePictures::addTeacher(40),
+    m_addTeacher = new RoundButton(QStringLiteral("Rectangle68"), pictures::addTeacher(40),
                                    QStringLiteral("Добавить учителя"), QStringLiteral("1"), strip);
-    m_addClass = new RoundButton(QStringLiteral("Rectangle66"), pagePictures::addClass(40),
+    m_addClass = new RoundButton(QStringLiteral("Rectangle66"), pictures::addClass(40),
                                  QStringLiteral("Добавить класс"), QStringLiteral("2"), strip);
-    m_deleteAll = new RoundButton(QStringLiteral("Rectangle72"), pagePictures::deleteAll(40),
+    m_deleteAll = new RoundButton(QStringLiteral("Rectangle72"), pictures::deleteAll(40),
                                   QStringLiteral("Удалить ВСЁ"), QString(), strip);
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
