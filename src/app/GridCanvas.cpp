@@ -38,7 +38,10 @@ void drawCellText(QPainter &p, const QRect &rect, const QString &text) {
 
 GridCanvas::GridCanvas(const Session &session, QWidget *parent)
     : QWidget(parent)
-    , m_session(session) {
+    , m_session(session)
+    , m_lessonFont(calibri(12, true))
+    , m_roomFont(calibri(12, false))
+    , m_markerFont(calibri(10, false)) {
     setObjectName(QStringLiteral("GridArea"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
@@ -141,16 +144,15 @@ void GridCanvas::paintCell(QPainter &p, int row, int column) {
     const QRect room = roomRect(row, column);
     const QColor border = argb(colors::Grey);
 
+    p.setFont(m_lessonFont);
     if (cell.locked()) {
         p.drawPixmap(lesson.topLeft(), lockPicture());
-        p.setFont(calibri(12, true));
         p.setPen(argb(colors::Black));
         drawCellText(p, lesson.translated(0, 1), cell.lockLabel);
     } else {
         p.setPen(border);
         p.setBrush(argb(cell.background));
         p.drawRect(lesson.adjusted(0, 0, -1, -1));
-        p.setFont(calibri(12, true));
         p.setPen(argb(cell.lessonColor));
         drawCellText(p, lesson, cell.lesson);
     }
@@ -158,7 +160,7 @@ void GridCanvas::paintCell(QPainter &p, int row, int column) {
     p.setPen(border);
     p.setBrush(Qt::white);
     p.drawRect(room.adjusted(0, 0, -1, -1));
-    p.setFont(calibri(12, false));
+    p.setFont(m_roomFont);
     p.setPen(argb(cell.roomColor));
     drawCellText(p, room, cell.room);
 
@@ -169,7 +171,7 @@ void GridCanvas::paintCell(QPainter &p, int row, int column) {
         p.setPen(MarkerStroke);
         p.setBrush(Qt::white);
         p.drawEllipse(marker.adjusted(0.5, 0.5, -0.5, -0.5));
-        p.setFont(calibri(10, false));
+        p.setFont(m_markerFont);
         p.setPen(argb(colors::Black));
         p.drawText(marker, Qt::AlignCenter, cell.idleCount);
         p.restore();
