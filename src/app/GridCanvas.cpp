@@ -22,6 +22,16 @@ QColor argb(Argb value) {
     return QColor::fromRgba(value);
 }
 
+// The class column and the lesson row whose cells start at or before x and y (cellLeft and
+// lessonTop inverted), for column width w.
+int columnAt(int w, int x) {
+    return (x + w) / (w + g::ColumnGap);
+}
+
+int rowAt(int y) {
+    return (y + 40) / g::RowPitch;
+}
+
 // Draws text centred in rect, or from its left edge when it does not fit (as an edit shows
 // a long text), clipped to the rect.
 void drawCellText(QPainter &p, const QRect &rect, const QString &text) {
@@ -69,8 +79,8 @@ QRect GridCanvas::cellRect(const CellRef &cell) const {
 bool GridCanvas::cellAt(QPoint pos, CellRef *cell) const {
     const DayGrid &grid = m_session.grid;
     const int w = columnWidth();
-    const int column = (pos.x() + w) / (w + g::ColumnGap);
-    const int row = (pos.y() + 40) / g::RowPitch;
+    const int column = columnAt(w, pos.x());
+    const int row = rowAt(pos.y());
     if (pos.x() < 0 || pos.y() < 0 || column < 1 || column > grid.klassvis() || row < 1 ||
         row > grid.rowCount())
         return false;
@@ -119,11 +129,10 @@ void GridCanvas::paintEvent(QPaintEvent *event) {
         return;
 
     const int w = columnWidth();
-    const int pitch = w + g::ColumnGap;
-    const int firstColumn = qMax(1, (area.left() + w) / pitch - 1);
-    const int lastColumn = qMin(grid.klassvis(), (area.right() + w) / pitch + 1);
-    const int firstRow = qMax(1, (area.top() + 40) / g::RowPitch - 1);
-    const int lastRow = qMin(grid.rowCount(), (area.bottom() + 40) / g::RowPitch + 1);
+    const int firstColumn = qMax(1, columnAt(w, area.left()) - 1);
+    const int lastColumn = qMin(grid.klassvis(), columnAt(w, area.right()) + 1);
+    const int firstRow = qMax(1, rowAt(area.top()) - 1);
+    const int lastRow = qMin(grid.rowCount(), rowAt(area.bottom()) + 1);
     for (int i = firstRow; i <= lastRow; ++i) {
         for (int j = firstColumn; j <= lastColumn; ++j)
             paintCell(p, i, j);
