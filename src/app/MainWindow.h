@@ -59,8 +59,6 @@ public:
     // After classes were added or deleted: the timetable and template tabs are usable
     // exactly when a class exists (tab1vis).
     void updateTimetableAvailability();
-    // Switches to the mode (the tab's question already answered).
-    void SostMeuProg(Mode mode);
     // Enables the controls an automatic arrangement must not see changed while it runs, or
     // disables them while it runs.
     void EnabledKomponent(bool arrangementIdle);
@@ -89,7 +87,8 @@ private:
     void applyInitialWidth();
     void applyInitialHeight();
     void onTabClicked(Mode mode);
-    void dejstv();
+    // Switches to the mode (the tab's question already answered).
+    void SostMeuProg(Mode mode);
     void LabPanInstrClick();
     void connectArrangement();
     void onArrangementStarted(int passes);
