@@ -119,7 +119,6 @@ SettingsPage::SettingsPage(Session &session, Database &db, UserPrompts &prompts,
             &SettingsPage::useServerChanged);
     connect(m_server, &ServerSettingsGroup::serverAddressChanged, this,
             &SettingsPage::serverAddressChanged);
-    enter();
 }
 
 QWidget *SettingsPage::buildTimetableColumn() {
