@@ -44,7 +44,6 @@ public:
     Database *database() const { return m_database.get(); }
     MessageOverlay *overlay() const { return m_overlay; }
     TabStrip *tabStrip() const { return m_tabs; }
-    LoadPage *loadPage() const { return m_loadPage; }
     SettingsPage *settingsPage() const { return m_settingsPage; }
     TimetablePage *timetablePage() const { return m_page; }
     // The server password, in memory for the whole run.
