@@ -1,5 +1,4 @@
 #include "app/LoadPage.h"
-#include "timetable/GridShape.h"
 
 #include "app/ListGridView.h"
 #include "app/LoadGridHeader.h"
@@ -13,6 +12,7 @@
 #include "db/ListGrids.h"
 #include "db/SubjectText.h"
 #include "model/Session.h"
+#include "timetable/GridShape.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -204,10 +204,7 @@ void LoadPage::buildMenus() {
 
 void LoadPage::enter() {
     refreshTeachers();
-    if (m_session.mas_Ped.isEmpty())
-        refreshLoad(QString());
-    else
-        selectFirstTeacher();
+    selectFirstTeacher();
 }
 
 // ObnovitTabl and ShirColonok of "PedFIO".
@@ -289,8 +286,7 @@ void LoadPage::closeSubjectEditor() {
 
 // The lists after a change: the teachers again, the first one chosen.
 void LoadPage::refreshAfterChange(bool classListChanged) {
-    refreshTeachers();
-    selectFirstTeacher();
+    enter();
     if (classListChanged)
         Q_EMIT classesChanged();
 }
@@ -352,10 +348,8 @@ void LoadPage::Button8Click() {
 
 void LoadPage::MenuItem27Click() {
     const QString id = m_teacherGrid->selectedId();
-    if (id.isEmpty() || !m_teachers.deleteTeacher(id))
-        return;
-    refreshTeachers();
-    selectFirstTeacher();
+    if (!id.isEmpty() && m_teachers.deleteTeacher(id))
+        refreshAfterChange(false);
 }
 
 void LoadPage::MenuItem28Click() {
