@@ -68,9 +68,9 @@ void MainWindow::buildWindow() {
     layout->setSpacing(0);
     m_tabs = new TabStrip(root);
     layout->addWidget(m_tabs);
-    m_overlay = new MessageOverlay(root, [this](bool stat) { FormEnable(stat); });
-    m_page = new TimetablePage(
-        m_session, *m_overlay, [this](bool stat) { FormEnable(stat); }, root, root);
+    const auto formEnable = [this](bool stat) { FormEnable(stat); };
+    m_overlay = new MessageOverlay(root, formEnable);
+    m_page = new TimetablePage(m_session, *m_overlay, formEnable, root, root);
     m_page->hide();
     m_tab1 = m_page;
     m_tab2 = makePage(QStringLiteral("Tab_2"), root);
@@ -78,8 +78,7 @@ void MainWindow::buildWindow() {
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         layout->addWidget(page, 1);
     layout->addStretch(0);
-    m_oldFiles = new OldFilesPanel(
-        m_session, *m_overlay, [this](bool stat) { FormEnable(stat); }, root);
+    m_oldFiles = new OldFilesPanel(m_session, *m_overlay, formEnable, root);
 
     m_progress = new ArrangeProgressPanel(root);
     m_runner = std::make_unique<ArrangeRunner>(m_session, *m_overlay);
