@@ -8,12 +8,9 @@ namespace kranvel {
 
 CircleButton::CircleButton(const QString &name, const QString &caption, const QString &hint,
                            QWidget *parent, const QPixmap &standIn)
-    : QAbstractButton(parent)
+    : HoverCircleButton(name, hint, parent)
     , m_standIn(standIn) {
-    setObjectName(name);
     setText(caption);
-    setToolTip(hint);
-    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(Diameter + 2, Diameter + 2);
     QFont captionFont = font();
@@ -21,29 +18,18 @@ CircleButton::CircleButton(const QString &name, const QString &caption, const QS
     setFont(captionFont);
 }
 
-void CircleButton::setBorder(Argb color) {
-    if (m_border == color)
-        return;
-    m_border = color;
-    update();
-}
-
 void CircleButton::enterEvent(QEnterEvent *event) {
     if (isEnabled())
-        setBorder(colors::Active);
-    QAbstractButton::enterEvent(event);
-}
-
-void CircleButton::leaveEvent(QEvent *event) {
-    setBorder(colors::Inactive);
-    QAbstractButton::leaveEvent(event);
+        HoverCircleButton::enterEvent(event);
+    else
+        QAbstractButton::enterEvent(event);
 }
 
 void CircleButton::changeEvent(QEvent *event) {
     // A button disabled under the mouse loses its highlight.
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         setBorder(colors::Inactive);
-    QAbstractButton::changeEvent(event);
+    HoverCircleButton::changeEvent(event);
 }
 
 bool CircleButton::captionInFont() const {
@@ -57,11 +43,8 @@ bool CircleButton::captionInFont() const {
 
 void CircleButton::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF circle(1, 1, Diameter, Diameter);
-    p.setPen(QPen(QColor::fromRgba(m_border), 2));
-    p.setBrush(isDown() ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::white));
-    p.drawEllipse(circle);
+    paintCircle(p, circle);
     if (!isEnabled())
         p.setOpacity(0.35);
     if (m_standIn.isNull() || captionInFont()) {

@@ -22,6 +22,16 @@ QColor argb(Argb value) {
     return QColor::fromRgba(value);
 }
 
+// The class column and the lesson row whose cells start at or before x and y (cellLeft and
+// lessonTop inverted), for column width w.
+int columnAt(int w, int x) {
+    return (x + w) / (w + g::ColumnGap);
+}
+
+int rowAt(int y) {
+    return (y + 40) / g::RowPitch;
+}
+
 // Draws text centred in rect, or from its left edge when it does not fit (as an edit shows
 // a long text), clipped to the rect.
 void drawCellText(QPainter &p, const QRect &rect, const QString &text) {
@@ -38,7 +48,10 @@ void drawCellText(QPainter &p, const QRect &rect, const QString &text) {
 
 GridCanvas::GridCanvas(const Session &session, QWidget *parent)
     : QWidget(parent)
-    , m_session(session) {
+    , m_session(session)
+    , m_lessonFont(calibri(12, true))
+    , m_roomFont(calibri(12, false))
+    , m_markerFont(calibri(10, false)) {
     setObjectName(QStringLiteral("GridArea"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
@@ -66,8 +79,8 @@ QRect GridCanvas::cellRect(const CellRef &cell) const {
 bool GridCanvas::cellAt(QPoint pos, CellRef *cell) const {
     const DayGrid &grid = m_session.grid;
     const int w = columnWidth();
-    const int column = (pos.x() + w) / (w + g::ColumnGap);
-    const int row = (pos.y() + 40) / g::RowPitch;
+    const int column = columnAt(w, pos.x());
+    const int row = rowAt(pos.y());
     if (pos.x() < 0 || pos.y() < 0 || column < 1 || column > grid.klassvis() || row < 1 ||
         row > grid.rowCount())
         return false;
@@ -116,11 +129,10 @@ void GridCanvas::paintEvent(QPaintEvent *event) {
         return;
 
     const int w = columnWidth();
-    const int pitch = w + g::ColumnGap;
-    const int firstColumn = qMax(1, (area.left() + w) / pitch - 1);
-    const int lastColumn = qMin(grid.klassvis(), (area.right() + w) / pitch + 1);
-    const int firstRow = qMax(1, (area.top() + 40) / g::RowPitch - 1);
-    const int lastRow = qMin(grid.rowCount(), (area.bottom() + 40) / g::RowPitch + 1);
+    const int firstColumn = qMax(1, columnAt(w, area.left()) - 1);
+    const int lastColumn = qMin(grid.klassvis(), columnAt(w, area.right()) + 1);
+    const int firstRow = qMax(1, rowAt(area.top()) - 1);
+    const int lastRow = qMin(grid.rowCount(), rowAt(area.bottom()) + 1);
     for (int i = firstRow; i <= lastRow; ++i) {
         for (int j = firstColumn; j <= lastColumn; ++j)
             paintCell(p, i, j);
@@ -141,16 +153,15 @@ void GridCanvas::paintCell(QPainter &p, int row, int column) {
     const QRect room = roomRect(row, column);
     const QColor border = argb(colors::Grey);
 
+    p.setFont(m_lessonFont);
     if (cell.locked()) {
         p.drawPixmap(lesson.topLeft(), lockPicture());
-        p.setFont(calibri(12, true));
         p.setPen(argb(colors::Black));
         drawCellText(p, lesson.translated(0, 1), cell.lockLabel);
     } else {
         p.setPen(border);
         p.setBrush(argb(cell.background));
         p.drawRect(lesson.adjusted(0, 0, -1, -1));
-        p.setFont(calibri(12, true));
         p.setPen(argb(cell.lessonColor));
         drawCellText(p, lesson, cell.lesson);
     }
@@ -158,7 +169,7 @@ void GridCanvas::paintCell(QPainter &p, int row, int column) {
     p.setPen(border);
     p.setBrush(Qt::white);
     p.drawRect(room.adjusted(0, 0, -1, -1));
-    p.setFont(calibri(12, false));
+    p.setFont(m_roomFont);
     p.setPen(argb(cell.roomColor));
     drawCellText(p, room, cell.room);
 
@@ -169,7 +180,7 @@ void GridCanvas::paintCell(QPainter &p, int row, int column) {
         p.setPen(MarkerStroke);
         p.setBrush(Qt::white);
         p.drawEllipse(marker.adjusted(0.5, 0.5, -0.5, -0.5));
-        p.setFont(calibri(10, false));
+        p.setFont(m_markerFont);
         p.setPen(argb(colors::Black));
         p.drawText(marker, Qt::AlignCenter, cell.idleCount);
         p.restore();

@@ -2,6 +2,7 @@
 
 #include "app/GridCellRef.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
@@ -52,6 +53,10 @@ private:
     const QPixmap &lockPicture();
 
     const Session &m_session;
+    // The fonts of the lesson texts, the room texts and the idle markers.
+    const QFont m_lessonFont;
+    const QFont m_roomFont;
+    const QFont m_markerFont;
     int m_frameRow = 1;
     int m_frameColumn = 1;
     bool m_frameShown = false;

@@ -22,7 +22,9 @@ constexpr int SliderWidth = 16;
 GridRowStrip::GridRowStrip(const Session &session, QWidget *parent)
     : QWidget(parent)
     , m_session(session)
-    , m_slider(new QSlider(Qt::Vertical, this)) {
+    , m_slider(new QSlider(Qt::Vertical, this))
+    , m_frozen(pictures::rowFrozen(g::FreezeToggleSize))
+    , m_notFrozen(pictures::rowNotFrozen(g::FreezeToggleSize)) {
     setObjectName(QStringLiteral("Panel7"));
     setFixedWidth(g::LeftStripWidth);
     m_slider->setObjectName(QStringLiteral("TrackBar2"));
@@ -75,8 +77,6 @@ void GridRowStrip::paintEvent(QPaintEvent *) {
     const DayGrid &grid = m_session.grid;
     if (grid.klassvis() < 1)
         return;
-    const QPixmap frozen = pictures::rowFrozen(g::FreezeToggleSize);
-    const QPixmap open = pictures::rowNotFrozen(g::FreezeToggleSize);
     p.setFont(calibri(12, true));
     p.setPen(QColor::fromRgba(colors::SG_zagol_text));
     for (int i = 1; i <= grid.rowCount(); ++i) {
@@ -84,7 +84,7 @@ void GridRowStrip::paintEvent(QPaintEvent *) {
         if (toggle.bottom() < 0 || toggle.top() > height())
             continue;
         p.setOpacity(m_togglesEnabled ? 1.0 : 0.4);
-        p.drawPixmap(toggle.topLeft(), grid.row(i).frozen ? frozen : open);
+        p.drawPixmap(toggle.topLeft(), grid.row(i).frozen ? m_frozen : m_notFrozen);
         p.setOpacity(1.0);
         p.drawText(QRect(g::NumberLabelLeft, g::numberLabelTop(i) - m_offset, g::NumberLabelWidth,
                          g::CellHeight),

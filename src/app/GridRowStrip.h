@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QSlider;
@@ -41,6 +42,8 @@ protected:
 private:
     const Session &m_session;
     QSlider *m_slider;
+    const QPixmap m_frozen;
+    const QPixmap m_notFrozen;
     int m_offset = 0;
     bool m_togglesEnabled = true;
 };

@@ -52,7 +52,6 @@ public:
     // While read-only (an arrangement runs) the editor is put away and the cells, their
     // pictures and the second-shift sliders ignore the user.
     void setReadOnly(bool readOnly);
-    bool isReadOnly() const { return m_readOnly; }
 
     // The grid area's point of a cell edit, for tests and pick lists.
     QPoint cellCentre(const CellRef &cell) const;

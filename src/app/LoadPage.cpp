@@ -1,10 +1,9 @@
 #include "app/LoadPage.h"
-#include "timetable/GridShape.h"
 
 #include "app/ListGridView.h"
 #include "app/LoadGridHeader.h"
 #include "app/MessageOverlay.h"
-#include "app/PagePictures.h"
+#include "app/Pictures.h"
 #include "app/RoundButton.h"
 #include "app/SubjectEditor.h"
 #include "app/TeacherClassDialog.h"
@@ -13,6 +12,7 @@
 #include "db/ListGrids.h"
 #include "db/SubjectText.h"
 #include "model/Session.h"
+#include "timetable/GridShape.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -70,11 +70,11 @@ LoadPage::LoadPage(Session &session, Database &db, MessageOverlay &overlay,
 
     auto *strip = new QFrame(this);
     strip->setObjectName(QStringLiteral("Rectangle64"));
-    m_addTeacher = new RoundButton(QStringLiteral("Rectangle68"), pagePictures::addTeacher(40),
+    m_addTeacher = new RoundButton(QStringLiteral("Rectangle68"), pictures::addTeacher(40),
                                    QStringLiteral("Добавить учителя"), QStringLiteral("1"), strip);
-    m_addClass = new RoundButton(QStringLiteral("Rectangle66"), pagePictures::addClass(40),
+    m_addClass = new RoundButton(QStringLiteral("Rectangle66"), pictures::addClass(40),
                                  QStringLiteral("Добавить класс"), QStringLiteral("2"), strip);
-    m_deleteAll = new RoundButton(QStringLiteral("Rectangle72"), pagePictures::deleteAll(40),
+    m_deleteAll = new RoundButton(QStringLiteral("Rectangle72"), pictures::deleteAll(40),
                                   QStringLiteral("Удалить ВСЁ"), QString(), strip);
     auto *stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
@@ -204,10 +204,7 @@ void LoadPage::buildMenus() {
 
 void LoadPage::enter() {
     refreshTeachers();
-    if (m_session.mas_Ped.isEmpty())
-        refreshLoad(QString());
-    else
-        selectFirstTeacher();
+    selectFirstTeacher();
 }
 
 // ObnovitTabl and ShirColonok of "PedFIO".
@@ -289,8 +286,7 @@ void LoadPage::closeSubjectEditor() {
 
 // The lists after a change: the teachers again, the first one chosen.
 void LoadPage::refreshAfterChange(bool classListChanged) {
-    refreshTeachers();
-    selectFirstTeacher();
+    enter();
     if (classListChanged)
         Q_EMIT classesChanged();
 }
@@ -352,10 +348,8 @@ void LoadPage::Button8Click() {
 
 void LoadPage::MenuItem27Click() {
     const QString id = m_teacherGrid->selectedId();
-    if (id.isEmpty() || !m_teachers.deleteTeacher(id))
-        return;
-    refreshTeachers();
-    selectFirstTeacher();
+    if (!id.isEmpty() && m_teachers.deleteTeacher(id))
+        refreshAfterChange(false);
 }
 
 void LoadPage::MenuItem28Click() {

@@ -68,9 +68,9 @@ void MainWindow::buildWindow() {
     layout->setSpacing(0);
     m_tabs = new TabStrip(root);
     layout->addWidget(m_tabs);
-    m_overlay = new MessageOverlay(root, [this](bool stat) { FormEnable(stat); });
-    m_page = new TimetablePage(
-        m_session, *m_overlay, [this](bool stat) { FormEnable(stat); }, root, root);
+    const auto formEnable = [this](bool stat) { FormEnable(stat); };
+    m_overlay = new MessageOverlay(root, formEnable);
+    m_page = new TimetablePage(m_session, *m_overlay, formEnable, root, root);
     m_page->hide();
     m_tab1 = m_page;
     m_tab2 = makePage(QStringLiteral("Tab_2"), root);
@@ -78,8 +78,7 @@ void MainWindow::buildWindow() {
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         layout->addWidget(page, 1);
     layout->addStretch(0);
-    m_oldFiles = new OldFilesPanel(
-        m_session, *m_overlay, [this](bool stat) { FormEnable(stat); }, root);
+    m_oldFiles = new OldFilesPanel(m_session, *m_overlay, formEnable, root);
 
     m_progress = new ArrangeProgressPanel(root);
     m_runner = std::make_unique<ArrangeRunner>(m_session, *m_overlay);
@@ -146,7 +145,6 @@ void MainWindow::FormCreate(const StartupOptions &options) {
 
     // The grid, the window's width with the grid's, the template, the window's height.
     KlassCreate(m_session);
-    m_page->refresh();
     m_page->ShirMenu();
     applyInitialWidth();
     LoadSetkaDB(m_session, *m_database);
@@ -265,7 +263,6 @@ void MainWindow::showTodaysTimetable() {
         // The automatically locked subjects are ticked as after entering the timetable tab.
         m_session.checks->setSubjectLockTicks();
     }
-    m_page->refresh();
     if (m_session.grid.klassvis() >= 1)
         m_page->grid()->RamkaKoord(1, 1);
 }
@@ -321,8 +318,6 @@ void MainWindow::onTabClicked(Mode mode) {
                    QStringLiteral("Все несохраненные изменения будут удалены.\r\nПродолжить?")))
         return;
     SostMeuProg(mode);
-    if (mode == Mode::Template)
-        dejstv();
 }
 
 void MainWindow::SostMeuProg(Mode mode) {
@@ -338,15 +333,15 @@ void MainWindow::SostMeuProg(Mode mode) {
     case Mode::Timetable:
         rebuildGrid(m_session, *m_database);
         m_page->applyMode(mode);
-        m_page->refresh();
         enterTimetable(m_session, *m_database, *m_overlay);
-        m_page->refresh();
         break;
     case Mode::Template:
         rebuildGrid(m_session, *m_database);
         m_page->applyMode(mode);
         m_page->dateBar()->weekdays()->setActiveDay(m_session.vibr_den_set);
-        m_page->refresh();
+        // The template completion: the grid filled from the weekday shown, and checked.
+        dejstv(m_session);
+        m_page->dateBar()->weekdays()->hideBadges();
         break;
     case Mode::Load:
         m_tab2->show();
@@ -357,15 +352,9 @@ void MainWindow::SostMeuProg(Mode mode) {
         m_settingsPage->enter();
         return;
     }
+    m_page->refresh();
     if (m_session.tab1vis == 1)
         m_tab1->show();
-}
-
-// The template completion: the grid filled from the weekday shown, and checked.
-void MainWindow::dejstv() {
-    kranvel::dejstv(m_session);
-    m_page->dateBar()->weekdays()->hideBadges();
-    m_page->refresh();
 }
 
 // Revert is usable only while idle and after a run that has not been reverted yet.

@@ -44,7 +44,6 @@ public:
     Database *database() const { return m_database.get(); }
     MessageOverlay *overlay() const { return m_overlay; }
     TabStrip *tabStrip() const { return m_tabs; }
-    LoadPage *loadPage() const { return m_loadPage; }
     SettingsPage *settingsPage() const { return m_settingsPage; }
     TimetablePage *timetablePage() const { return m_page; }
     // The server password, in memory for the whole run.
@@ -59,8 +58,6 @@ public:
     // After classes were added or deleted: the timetable and template tabs are usable
     // exactly when a class exists (tab1vis).
     void updateTimetableAvailability();
-    // Switches to the mode (the tab's question already answered).
-    void SostMeuProg(Mode mode);
     // Enables the controls an automatic arrangement must not see changed while it runs, or
     // disables them while it runs.
     void EnabledKomponent(bool arrangementIdle);
@@ -89,7 +86,8 @@ private:
     void applyInitialWidth();
     void applyInitialHeight();
     void onTabClicked(Mode mode);
-    void dejstv();
+    // Switches to the mode (the tab's question already answered).
+    void SostMeuProg(Mode mode);
     void LabPanInstrClick();
     void connectArrangement();
     void onArrangementStarted(int passes);

@@ -92,9 +92,13 @@ void MessageOverlay::restoreAfterPanel() {
         m_formEnable(true);
         return;
     }
+    setOpenPanelsEnabled(true);
+}
+
+void MessageOverlay::setOpenPanelsEnabled(bool enabled) {
     for (const QPointer<QWidget> &panel : m_editorPanels) {
         if (panel && panel->isVisible())
-            panel->setEnabled(true);
+            panel->setEnabled(enabled);
     }
 }
 
@@ -115,10 +119,7 @@ void MessageOverlay::inform(const QString &text, MessageKind kind) {
         m_infoButton->setText(fatalButtonText());
         break;
     }
-    for (const QPointer<QWidget> &panel : m_editorPanels) {
-        if (panel && panel->isVisible())
-            panel->setEnabled(false);
-    }
+    setOpenPanelsEnabled(false);
     m_infoBox->showCentred();
     m_infoButton->setFocus();
 }
@@ -138,13 +139,8 @@ bool MessageOverlay::ask(const QString &question) {
     PendingQuestion pending{question, &loop};
     m_questions << &pending;
     m_formEnable(false);
-    for (const QPointer<QWidget> &panel : m_editorPanels) {
-        if (panel && panel->isVisible())
-            panel->setEnabled(false);
-    }
-    m_questionText->setText(displayText(question));
-    m_questionBox->showCentred();
-    m_yesButton->setFocus();
+    setOpenPanelsEnabled(false);
+    showQuestion(question);
 
     // The application quitting ends the wait too; that counts as "Нет".
     loop.exec();
@@ -152,15 +148,19 @@ bool MessageOverlay::ask(const QString &question) {
 
     if (!m_questions.isEmpty()) {
         // An outer question is still waiting: show it again.
-        m_questionText->setText(displayText(m_questions.last()->text));
-        m_questionBox->showCentred();
-        m_yesButton->setFocus();
+        showQuestion(m_questions.last()->text);
     } else {
         m_questionBox->hide();
         if (!m_infoBox->isVisible())
             restoreAfterPanel();
     }
     return pending.yes;
+}
+
+void MessageOverlay::showQuestion(const QString &question) {
+    m_questionText->setText(displayText(question));
+    m_questionBox->showCentred();
+    m_yesButton->setFocus();
 }
 
 void MessageOverlay::answer(bool yes) {

@@ -53,9 +53,12 @@ private:
     };
 
     void onInfoButton();
+    void showQuestion(const QString &question);
     void answer(bool yes);
     void restoreAfterPanel();
     bool editorPanelOpen() const;
+    // Enables or disables the registered panels that are open.
+    void setOpenPanelsEnabled(bool enabled);
 
     std::function<void(bool)> m_formEnable;
     OverlayPanel *m_infoBox;

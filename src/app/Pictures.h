@@ -35,4 +35,10 @@ QPixmap backArrow(int size);
 // The close picture of an in-window panel.
 QPixmap close(int size);
 
+// The pictures of the load and settings pages.
+QPixmap addTeacher(int size); // a person with a plus
+QPixmap addClass(int size);   // a school board with a plus
+QPixmap deleteAll(int size);  // a red waste bin
+QPixmap eye(int size);        // the password eye
+
 } // namespace kranvel::pictures

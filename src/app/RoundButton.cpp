@@ -13,44 +13,17 @@ constexpr int Margin = 2;
 
 RoundButton::RoundButton(const QString &name, const QPixmap &picture, const QString &hint,
                          const QString &badge, QWidget *parent)
-    : QAbstractButton(parent)
+    : HoverCircleButton(name, hint, parent)
     , m_picture(picture)
     , m_badge(badge) {
-    setObjectName(name);
-    setToolTip(hint);
-    setCursor(Qt::PointingHandCursor);
     setFixedSize(Diameter + BadgeSize / 2 + Margin, Diameter + Margin * 2);
-    connect(this, &QAbstractButton::clicked, this, &RoundButton::resetBorder);
-}
-
-void RoundButton::resetBorder() {
-    setBorder(colors::Inactive);
-}
-
-void RoundButton::setBorder(Argb color) {
-    if (m_border == color)
-        return;
-    m_border = color;
-    update();
-}
-
-void RoundButton::enterEvent(QEnterEvent *event) {
-    setBorder(colors::Active);
-    QAbstractButton::enterEvent(event);
-}
-
-void RoundButton::leaveEvent(QEvent *event) {
-    setBorder(colors::Inactive);
-    QAbstractButton::leaveEvent(event);
+    connect(this, &QAbstractButton::clicked, this, [this] { setBorder(colors::Inactive); });
 }
 
 void RoundButton::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF circle(Margin, Margin, Diameter - 1, Diameter - 1);
-    p.setPen(QPen(QColor::fromRgba(m_border), 2));
-    p.setBrush(isDown() ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::white));
-    p.drawEllipse(circle);
+    paintCircle(p, circle);
     const int pictureSize = Diameter * 3 / 5;
     p.drawPixmap(QRectF(circle.center().x() - pictureSize / 2.0,
                         circle.center().y() - pictureSize / 2.0, pictureSize, pictureSize)

@@ -1,6 +1,6 @@
 #include "app/ServerSettingsGroup.h"
 
-#include "app/PagePictures.h"
+#include "app/Pictures.h"
 #include "app/ServerPassword.h"
 #include "db/SettingsStore.h"
 #include "model/Session.h"
@@ -47,7 +47,7 @@ ServerSettingsGroup::ServerSettingsGroup(Session &session, SettingsStore &store,
     m_port->setValidator(new QIntValidator(0, 65535, m_port));
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     m_eye->setObjectName(QStringLiteral("Image6"));
-    m_eye->setIcon(pagePictures::eye(20));
+    m_eye->setIcon(pictures::eye(20));
     m_eye->setAutoRaise(true);
     m_eye->setCursor(Qt::PointingHandCursor);
     m_eye->setFocusPolicy(Qt::NoFocus);

@@ -119,7 +119,6 @@ SettingsPage::SettingsPage(Session &session, Database &db, UserPrompts &prompts,
             &SettingsPage::useServerChanged);
     connect(m_server, &ServerSettingsGroup::serverAddressChanged, this,
             &SettingsPage::serverAddressChanged);
-    enter();
 }
 
 QWidget *SettingsPage::buildTimetableColumn() {
@@ -238,14 +237,8 @@ QWidget *SettingsPage::buildDocumentColumn() {
     layout->addWidget(shifts);
 
     connect(m_columnWidth, &ColumnWidthSlider::widthChanged, this, &SettingsPage::TrackBar3Change);
-    whenChecked(m_smallLetters, [this] {
-        m_store.setCapitalClassLetters(false);
-        Q_EMIT classLetterCaseChanged();
-    });
-    whenChecked(m_capitalLetters, [this] {
-        m_store.setCapitalClassLetters(true);
-        Q_EMIT classLetterCaseChanged();
-    });
+    whenChecked(m_smallLetters, [this] { m_store.setCapitalClassLetters(false); });
+    whenChecked(m_capitalLetters, [this] { m_store.setCapitalClassLetters(true); });
     whenChecked(m_portrait, [this] { m_store.setPortrait(true); });
     whenChecked(m_landscape, [this] { m_store.setPortrait(false); });
     whenChecked(m_namesInRow, [this] { m_store.setClassNamesInRow(true); });

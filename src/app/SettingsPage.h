@@ -50,8 +50,6 @@ Q_SIGNALS:
     void passesChanged(int passes);
     // The class columns of the timetable and the template take the new width.
     void columnWidthChanged(int width);
-    // Class names are shown with small or capital letters.
-    void classLetterCaseChanged();
     // The number of lessons per day changed; the template is already reloaded.
     void lessonsPerDayChanged();
     // "Удалить старое расписание" (Rectangle96).

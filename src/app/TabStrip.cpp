@@ -1,18 +1,12 @@
 #include "app/TabStrip.h"
 
+#include "app/CssColor.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
 namespace kranvel {
-
-namespace {
-
-QString cssColor(Argb argb) {
-    return QStringLiteral("#%1").arg(argb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
-
-} // namespace
 
 TabButton::TabButton(const QString &name, const QString &captionName, const QString &caption,
                      QWidget *parent)

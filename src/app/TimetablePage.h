@@ -61,8 +61,6 @@ public:
     void refresh();
     // The selection frame and the day's note as after a build: hidden without classes.
     void placeFrameAndMemo();
-    // Focuses lesson cell (1, 1) when it is shown, with the frame and the teacher label.
-    void focusFirstCell();
     // Shows or hides the tool panel and sets the toggle's caption.
     void setToolPanelShown(bool shown);
     // The controls an automatic arrangement must not see changed while it runs, and the
@@ -88,6 +86,8 @@ private:
     void sDateTimePicker2ClPicker();
     void sDateTimePicker3ClPicker();
     void rctSetClick(int day);
+    // Focuses lesson cell (1, 1) when it is shown, with the frame and the teacher label.
+    void focusFirstCell();
     void goToCell(const CellRef &cell);
     // Shows the grid after a handler and applies its focus, frame, label and counts.
     void showOutcome(const EntryOutcome &outcome);

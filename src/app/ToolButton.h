@@ -20,7 +20,6 @@ public:
 
     // A button whose feature is not part of the program yet: disabled, saying so in its hint.
     void setUnavailable();
-    bool isUnavailable() const { return m_unavailable; }
 
     static QString unavailableText() { return QStringLiteral("Эта функция пока недоступна"); }
 

@@ -123,7 +123,7 @@ void ToolPanel::buildActionsGroup() {
             button->setUnavailable();
         m_buttons.insert(place.tool, button);
         connect(button, &ToolButton::clicked, this, [this, tool = place.tool] {
-            hideHoverMarker();
+            m_marker->hide();
             Q_EMIT toolClicked(tool);
         });
         connect(button, &ToolButton::hovered, this, [this, button](bool inside) {
@@ -208,10 +208,6 @@ void ToolPanel::showDisplayOptions() {
     m_clashes->setChecked(m_session.displayMode == DisplayMode::Clashes);
     m_selectedTeacher->setChecked(m_session.displayMode == DisplayMode::SelectedTeacher);
     m_noColour->setChecked(m_session.displayMode == DisplayMode::None);
-}
-
-void ToolPanel::hideHoverMarker() {
-    m_marker->hide();
 }
 
 void ToolPanel::centreToolArea() {

@@ -61,7 +61,6 @@ public:
     void setGroupsEnabled(bool enabled);
     // The display options as the session holds them, without reporting them as ticked.
     void showDisplayOptions();
-    void hideHoverMarker();
 
 Q_SIGNALS:
     void toolClicked(kranvel::Tool tool);

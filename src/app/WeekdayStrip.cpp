@@ -1,7 +1,7 @@
 #include "app/WeekdayStrip.h"
 
+#include "app/CssColor.h"
 #include "app/GridFonts.h"
-#include "model/Colors.h"
 #include "timetable/Weekdays.h"
 
 #include <QEvent>
@@ -13,10 +13,6 @@ namespace kranvel {
 namespace {
 
 constexpr int BadgeSize = 17;
-
-QString css(Argb argb) {
-    return QStringLiteral("#%1").arg(argb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -61,10 +57,10 @@ void WeekdayStrip::setActiveDay(int day) {
         const bool active = d == day;
         m_buttons[d - 1]->setStyleSheet(
             QStringLiteral("background: %1; border: 1px solid %2;")
-                .arg(css(active ? colors::Active : colors::Inactive), css(colors::Grey)));
+                .arg(cssColor(active ? colors::Active : colors::Inactive), cssColor(colors::Grey)));
         m_labels[d - 1]->setStyleSheet(
             QStringLiteral("color: %1; background: transparent; border: none;")
-                .arg(css(active ? colors::White : colors::Black)));
+                .arg(cssColor(active ? colors::White : colors::Black)));
     }
 }
 

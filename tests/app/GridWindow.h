@@ -26,24 +26,26 @@ namespace kranvel::test {
 class GridWindow {
 public:
     explicit GridWindow(const QList<QStringList> &today = {}, const QStringList &blocked = {}) {
-        QString path;
-        QString error;
-        Workspace::prepare(dir.path(), &path, &error);
-        {
-            Database db(path);
-            for (const char *name : {"5а", "5б", "6а"})
-                addClass(db, QString::fromUtf8(name));
-            addTeacher(db, QStringLiteral("Иванов И.И."), 1, {"Физика\r", "Физика\r", ""});
-            addTeacher(db, QStringLiteral("Петрова А.А."), 2, {"Химия\rБиология\r", "", "Химия\r"});
-            for (const char *room : {"31", "32", "33"})
-                db.Dob_v_Tabl_Stroku(QStringLiteral("Kab"), QLatin1String(room),
-                                     QStringLiteral("kab"));
-            for (const QString &subject : blocked)
-                db.Dob_v_Tabl_Stroku(QStringLiteral("BlockPredm"), subject, QStringLiteral("nam"));
-        }
+        writeSchool(dir.path(), blocked);
         if (!today.isEmpty())
             writeToday(today);
         ui = std::make_unique<WindowDriver>(dir, store);
+    }
+
+    // Prepares the workspace folder and writes the school into its database.
+    static void writeSchool(const QString &folder, const QStringList &blocked = {}) {
+        QString path;
+        QString error;
+        Workspace::prepare(folder, &path, &error);
+        Database db(path);
+        for (const char *name : {"5а", "5б", "6а"})
+            addClass(db, QString::fromUtf8(name));
+        addTeacher(db, QStringLiteral("Иванов И.И."), 1, {"Физика\r", "Физика\r", ""});
+        addTeacher(db, QStringLiteral("Петрова А.А."), 2, {"Химия\rБиология\r", "", "Химия\r"});
+        for (const char *room : {"31", "32", "33"})
+            db.Dob_v_Tabl_Stroku(QStringLiteral("Kab"), QLatin1String(room), QStringLiteral("kab"));
+        for (const QString &subject : blocked)
+            db.Dob_v_Tabl_Stroku(QStringLiteral("BlockPredm"), subject, QStringLiteral("nam"));
     }
 
     MainWindow &window() const { return *ui->window; }

@@ -4,6 +4,7 @@
 #include "app/GridCanvas.h"
 #include "app/GridRowStrip.h"
 #include "app/GridView.h"
+#include "app/GridWindow.h"
 #include "app/MainWindow.h"
 #include "app/MessageOverlay.h"
 #include "app/OverlayPanel.h"
@@ -13,7 +14,6 @@
 #include "app/WeekdayStrip.h"
 #include "db/Database.h"
 #include "db/TemplateSchema.h"
-#include "db/Workspace.h"
 #include "support/SchoolBuilder.h"
 #include "support/TypeText.h"
 #include "timetable/TimetableFile.h"
@@ -66,23 +66,15 @@ namespace {
 const QString DropChanges =
     QStringLiteral("Все несохраненные изменения будут удалены.\nПродолжить?");
 
-// A workspace with a school of three classes and two teachers.
+// The school of GridWindow in a workspace of its own, for windows that keep their own size.
 struct SchoolFolder {
     QTemporaryDir dir;
+    FakeCredentialStore store;
 
-    SchoolFolder() {
-        QString path;
-        QString error;
-        Workspace::prepare(dir.path(), &path, &error);
-        Database db(path);
-        for (const char *name : {"5а", "5б", "6а"})
-            addClass(db, QString::fromUtf8(name));
-        addTeacher(db, QStringLiteral("Иванов И.И."), 1, {"Физика\r", "Физика\r", ""});
-        addTeacher(db, QStringLiteral("Петрова А.А."), 2, {"Химия\r", "", "Химия\r"});
-    }
+    SchoolFolder() { GridWindow::writeSchool(dir.path()); }
 
-    StartupOptions options() const {
-        return {dir.path(), dir.filePath(QStringLiteral("guard.lock"))};
+    StartupOptions options() {
+        return {dir.path(), dir.filePath(QStringLiteral("guard.lock")), &store};
     }
     QString file(const QString &name) const { return dir.filePath(name); }
 };
