@@ -25,7 +25,7 @@ void ArrangeSearch::repairStep() {
     const int choice = m_random.uniform(2) + 1;
     const Clash clash = m_scan.find(m_day, order, choice);
     if (clash.found) {
-        const int uch = m_day.at(clash.ii, clash.jj).teacher;
+        const int uch = m_day.cell(clash.ii, clash.jj).teacher;
         const quint32 svobod = m_rules.SvobodUr(m_day, clash.jj, uch, m_povtor_svobodur, m_random);
         m_povtor_svobodur.push(svobod);
         if (svobod != 0) {

@@ -26,8 +26,8 @@ Clash ClashScan::find(const ArrangeDay &day, int order, int choice) {
             const int m = m_partner[j];
             if (m == 0)
                 continue;
-            const bool startLocked = day.at(i, j).locked();
-            const bool partnerLocked = day.at(i, m).locked();
+            const bool startLocked = day.cell(i, j).locked();
+            const bool partnerLocked = day.cell(i, m).locked();
             if (startLocked && partnerLocked)
                 continue;
             int jj = j;
@@ -46,7 +46,7 @@ void ClashScan::partnersOf(const ArrangeDay &day, int row) {
     }
     // Right to left, so that m_nearest holds the nearest column to the right.
     for (int j = day.columns(); j >= 1; --j) {
-        const int t = day.at(row, j).teacher;
+        const int t = day.cell(row, j).teacher;
         m_partner[j] = 0;
         if (t == 0)
             continue;

@@ -11,7 +11,7 @@ template <typename F>
 void forEachName(const ArrangeDay &day, const TeacherIndex &teachers, F f) {
     for (int j = 1; j <= day.columns(); ++j) {
         for (int i = 1; i <= day.rows(); ++i) {
-            const int t = day.at(i, j).teacher;
+            const int t = day.cell(i, j).teacher;
             if (t == 0)
                 continue;
             for (const int name : {teachers.name1(t), teachers.name2(t)}) {
