@@ -47,12 +47,10 @@ bool ArrangeSearch::allClassesCompact() const {
 }
 
 bool ArrangeSearch::compactClasses() {
-    for (int sweep = 1; sweep <= 3; ++sweep) {
+    for (int sweep = 1; sweep <= 2; ++sweep) {
         for (int j = 1; j <= m_day.columns(); ++j) {
             if (m_rules.SootvKlassa(m_day, j))
                 continue;
-            if (sweep == 3)
-                return false;
             switch (m_random.uniform(3)) {
             case 0:
                 m_rules.RaspKlassUp(m_day, j);
@@ -66,7 +64,7 @@ bool ArrangeSearch::compactClasses() {
             }
         }
     }
-    return true;
+    return allClassesCompact();
 }
 
 } // namespace kranvel
