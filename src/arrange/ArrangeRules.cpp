@@ -1,7 +1,6 @@
 #include "arrange/ArrangeRules.h"
 
 #include "arrange/ArrangeRandom.h"
-#include "model/LessonNames.h"
 
 #include <algorithm>
 
@@ -166,15 +165,6 @@ void ArrangeRules::packDown(ArrangeDay &rasp, int column, int first, int last) {
         rasp.move(column, m, i);
         --m;
     }
-}
-
-QString ArrangeRules::designations(quint32 rows) {
-    QString text;
-    for (int k = 1; k <= DayGrid::MaxLessonRows; ++k) {
-        if (rows & (1u << k))
-            text += OboznachUr(k);
-    }
-    return text;
 }
 
 } // namespace kranvel

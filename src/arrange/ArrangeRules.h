@@ -5,8 +5,6 @@
 #include "arrange/FreeSlotRing.h"
 #include "arrange/TeacherIndex.h"
 
-#include <QString>
-
 #include <vector>
 
 namespace kranvel {
@@ -38,9 +36,6 @@ public:
 
     // Compacts class jj into one block that starts as late as allowed.
     void RaspKlassDown(ArrangeDay &rasp, int jj) const;
-
-    // A row set as designations ("1".."9", "A".."G") in increasing lesson order.
-    static QString designations(quint32 rows);
 
 private:
     // One sweep of the upward or downward compaction over rows first..last: a sweep
