@@ -21,7 +21,7 @@ bool fillable(const ArrangeCell &c) {
 ArrangeRules::ArrangeRules(const ArrangeLimits &limits, const TeacherIndex &teachers)
     : m_limits(limits)
     , m_teachers(teachers)
-    , m_seen(size_t(teachers.tokenCount()), 0) {
+    , m_seen(teachers.tokenCount()) {
 }
 
 bool ArrangeRules::SootvKlassa(const ArrangeDay &day, int nom) const {
@@ -53,19 +53,16 @@ bool ArrangeRules::Sootv(const ArrangeDay &day) {
     // A name of an earlier cell of the row (examined splitting) equal to a name of a later
     // cell (compared splitting) is a clash; every row keeps the names met so far.
     for (int row = 1; row <= m_limits.botRigh(); ++row) {
-        if (++m_stamp == 0) {
-            std::fill(m_seen.begin(), m_seen.end(), 0);
-            m_stamp = 1;
-        }
+        m_seen.clear();
         for (int m = 1; m <= day.columns(); ++m) {
             const int t = day.cell(row, m).teacher;
             if (t == 0)
                 continue;
-            if (m_seen[m_teachers.exactFirst(t)] == m_stamp ||
-                m_seen[m_teachers.exactSecondCompared(t)] == m_stamp)
+            if (m_seen.marked(m_teachers.exactFirst(t)) ||
+                m_seen.marked(m_teachers.exactSecondCompared(t)))
                 return false;
-            m_seen[m_teachers.exactFirst(t)] = m_stamp;
-            m_seen[m_teachers.exactSecondExamined(t)] = m_stamp;
+            m_seen.mark(m_teachers.exactFirst(t));
+            m_seen.mark(m_teachers.exactSecondExamined(t));
         }
     }
     return true;

@@ -4,8 +4,7 @@
 #include "arrange/ArrangeLimits.h"
 #include "arrange/FreeSlotRing.h"
 #include "arrange/TeacherIndex.h"
-
-#include <vector>
+#include "arrange/TokenMarks.h"
 
 namespace kranvel {
 
@@ -45,8 +44,7 @@ private:
 
     const ArrangeLimits &m_limits;
     const TeacherIndex &m_teachers;
-    std::vector<quint32> m_seen; // per token: the stamp of the last row it was seen in
-    quint32 m_stamp = 0;
+    TokenMarks m_seen; // the names met so far in the row
 };
 
 } // namespace kranvel
