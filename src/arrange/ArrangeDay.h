@@ -1,8 +1,7 @@
 #pragma once
 
+#include "arrange/DayCells.h"
 #include "model/DayGrid.h"
-
-#include <vector>
 
 namespace kranvel {
 
@@ -18,18 +17,10 @@ struct ArrangeCell {
     bool locked() const { return style == StyleLocked; }
 };
 
-// The compact working copy of a day that the arrangement changes: rows x columns cells,
-// stored column by column.
-class ArrangeDay {
+// The compact working copy of a day that the arrangement changes.
+class ArrangeDay : public DayCells<ArrangeCell> {
 public:
-    ArrangeDay() = default;
-    ArrangeDay(int rows, int columns);
-
-    int rows() const { return m_rows; }
-    int columns() const { return m_columns; }
-
-    ArrangeCell &at(int row, int column) { return m_cells[index(row, column)]; }
-    const ArrangeCell &at(int row, int column) const { return m_cells[index(row, column)]; }
+    using DayCells::DayCells;
 
     // Exchanges the lessons (with room and teacher) of two rows of a column; styles stay.
     void exchange(int column, int row1, int row2);
@@ -37,16 +28,6 @@ public:
     // Moves the lesson of row `from` to row `to`, style included; `from` is left empty,
     // unlocked and without teacher.
     void move(int column, int from, int to);
-
-private:
-    int index(int row, int column) const {
-        Q_ASSERT(row >= 1 && row <= m_rows && column >= 1 && column <= m_columns);
-        return (column - 1) * m_rows + row - 1;
-    }
-
-    int m_rows = 0;
-    int m_columns = 0;
-    std::vector<ArrangeCell> m_cells;
 };
 
 } // namespace kranvel

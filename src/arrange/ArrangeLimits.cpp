@@ -20,8 +20,6 @@ ArrangeLimits::ArrangeLimits(int rows, int columns, const Choices &choices)
     m_second.ur_kon = std::min(choices.cbox22 + choices.vt_sm_y, rows);
     m_second.perv_ur = choices.cbox21;
     m_second.dop_ur = choices.vt_sm_y;
-
-    m_botRigh = std::min(m_inForce ? choices.cbox22 + choices.vt_sm_y : choices.cbox12, rows);
 }
 
 ArrangeLimits ArrangeLimits::fromSession(const Session &session) {

@@ -40,8 +40,9 @@ public:
         return m_inForce && column > m_firstShiftColumns ? m_second : m_first;
     }
 
-    // BotRigh: the last row the clash scan and the teacher check look at.
-    int botRigh() const { return m_botRigh; }
+    // BotRigh: the last row the clash scan and the teacher check look at; the last row of
+    // the second shift when it is in force, else of the first.
+    int botRigh() const { return (m_inForce ? m_second : m_first).ur_kon; }
 
 private:
     int m_rows;
@@ -50,7 +51,6 @@ private:
     int m_firstShiftColumns;
     ClassRange m_first;
     ClassRange m_second;
-    int m_botRigh;
 };
 
 } // namespace kranvel

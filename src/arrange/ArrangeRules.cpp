@@ -1,7 +1,6 @@
 #include "arrange/ArrangeRules.h"
 
 #include "arrange/ArrangeRandom.h"
-#include "model/LessonNames.h"
 
 #include <algorithm>
 
@@ -22,29 +21,29 @@ bool fillable(const ArrangeCell &c) {
 ArrangeRules::ArrangeRules(const ArrangeLimits &limits, const TeacherIndex &teachers)
     : m_limits(limits)
     , m_teachers(teachers)
-    , m_seen(size_t(teachers.tokenCount()), 0) {
+    , m_seen(teachers.tokenCount()) {
 }
 
 bool ArrangeRules::SootvKlassa(const ArrangeDay &day, int nom) const {
     const ClassRange &r = m_limits.range(nom);
     int i = r.ur_nach;
-    while (i <= r.ur_kon && !day.at(i, nom).hasLesson)
+    while (i <= r.ur_kon && !day.cell(i, nom).hasLesson)
         ++i;
     if (i > r.ur_kon)
         return true;
 
     bool lockedLead = true;
     for (int q = r.ur_nach; q < i && lockedLead; ++q)
-        lockedLead = day.at(q, nom).locked();
+        lockedLead = day.cell(q, nom).locked();
     const int lead = lockedLead ? i - r.ur_nach : 0;
     if (i - 1 > r.perv_ur + r.dop_ur + lead)
         return false;
 
     int k = r.ur_kon;
-    while (!day.at(k, nom).hasLesson)
+    while (!day.cell(k, nom).hasLesson)
         --k;
     for (int q = i; q <= k; ++q) {
-        if (!day.at(q, nom).hasLesson)
+        if (!day.cell(q, nom).hasLesson)
             return false;
     }
     return true;
@@ -54,19 +53,16 @@ bool ArrangeRules::Sootv(const ArrangeDay &day) {
     // A name of an earlier cell of the row (examined splitting) equal to a name of a later
     // cell (compared splitting) is a clash; every row keeps the names met so far.
     for (int row = 1; row <= m_limits.botRigh(); ++row) {
-        if (++m_stamp == 0) {
-            std::fill(m_seen.begin(), m_seen.end(), 0);
-            m_stamp = 1;
-        }
+        m_seen.clear();
         for (int m = 1; m <= day.columns(); ++m) {
-            const int t = day.at(row, m).teacher;
+            const int t = day.cell(row, m).teacher;
             if (t == 0)
                 continue;
-            if (m_seen[m_teachers.exactFirst(t)] == m_stamp ||
-                m_seen[m_teachers.exactSecondCompared(t)] == m_stamp)
+            if (m_seen.marked(m_teachers.exactFirst(t)) ||
+                m_seen.marked(m_teachers.exactSecondCompared(t)))
                 return false;
-            m_seen[m_teachers.exactFirst(t)] = m_stamp;
-            m_seen[m_teachers.exactSecondExamined(t)] = m_stamp;
+            m_seen.mark(m_teachers.exactFirst(t));
+            m_seen.mark(m_teachers.exactSecondExamined(t));
         }
     }
     return true;
@@ -83,7 +79,7 @@ quint32 ArrangeRules::SvobodUr(const ArrangeDay &rasp, int jj, int uch,
     int count = 0;
     for (int k = r.ur_nach; k <= r.ur_kon; ++k) {
         for (int j = 1; j <= rasp.columns(); ++j) {
-            const int t = rasp.at(k, j).teacher;
+            const int t = rasp.cell(k, j).teacher;
             const int c = m_teachers.exactFirst(t);
             const int d = m_teachers.exactSecondCompared(t);
             if (a == c || a == d || b == c || b == d) {
@@ -91,7 +87,7 @@ quint32 ArrangeRules::SvobodUr(const ArrangeDay &rasp, int jj, int uch,
                 ++count;
             }
         }
-        if (rasp.at(k, jj).locked())
+        if (rasp.cell(k, jj).locked())
             locked |= 1u << k;
     }
     busy &= ~locked;
@@ -141,10 +137,10 @@ void ArrangeRules::packUp(ArrangeDay &rasp, int column, int first, int last) {
     // m only moves forward: the rows a search passed over stay unmovable.
     int m = first;
     for (int i = first; i <= last; ++i) {
-        if (!fillable(rasp.at(i, column)))
+        if (!fillable(rasp.cell(i, column)))
             continue;
         m = std::max(m, i);
-        while (m <= last && !movable(rasp.at(m, column)))
+        while (m <= last && !movable(rasp.cell(m, column)))
             ++m;
         if (m > last)
             return;
@@ -156,25 +152,16 @@ void ArrangeRules::packUp(ArrangeDay &rasp, int column, int first, int last) {
 void ArrangeRules::packDown(ArrangeDay &rasp, int column, int first, int last) {
     int m = last;
     for (int i = last; i >= first; --i) {
-        if (!fillable(rasp.at(i, column)))
+        if (!fillable(rasp.cell(i, column)))
             continue;
         m = std::min(m, i);
-        while (m >= first && !movable(rasp.at(m, column)))
+        while (m >= first && !movable(rasp.cell(m, column)))
             --m;
         if (m < first)
             return;
         rasp.move(column, m, i);
         --m;
     }
-}
-
-QString ArrangeRules::designations(quint32 rows) {
-    QString text;
-    for (int k = 1; k <= DayGrid::MaxLessonRows; ++k) {
-        if (rows & (1u << k))
-            text += OboznachUr(k);
-    }
-    return text;
 }
 
 } // namespace kranvel

@@ -4,10 +4,7 @@
 #include "arrange/ArrangeLimits.h"
 #include "arrange/FreeSlotRing.h"
 #include "arrange/TeacherIndex.h"
-
-#include <QString>
-
-#include <vector>
+#include "arrange/TokenMarks.h"
 
 namespace kranvel {
 
@@ -39,9 +36,6 @@ public:
     // Compacts class jj into one block that starts as late as allowed.
     void RaspKlassDown(ArrangeDay &rasp, int jj) const;
 
-    // A row set as designations ("1".."9", "A".."G") in increasing lesson order.
-    static QString designations(quint32 rows);
-
 private:
     // One sweep of the upward or downward compaction over rows first..last: a sweep
     // already leaves nothing to move, so the repeated sweeps are not needed.
@@ -50,8 +44,7 @@ private:
 
     const ArrangeLimits &m_limits;
     const TeacherIndex &m_teachers;
-    std::vector<quint32> m_seen; // per token: the stamp of the last row it was seen in
-    quint32 m_stamp = 0;
+    TokenMarks m_seen; // the names met so far in the row
 };
 
 } // namespace kranvel

@@ -25,7 +25,7 @@ void ArrangeSearch::repairStep() {
     const int choice = m_random.uniform(2) + 1;
     const Clash clash = m_scan.find(m_day, order, choice);
     if (clash.found) {
-        const int uch = m_day.at(clash.ii, clash.jj).teacher;
+        const int uch = m_day.cell(clash.ii, clash.jj).teacher;
         const quint32 svobod = m_rules.SvobodUr(m_day, clash.jj, uch, m_povtor_svobodur, m_random);
         m_povtor_svobodur.push(svobod);
         if (svobod != 0) {
@@ -47,12 +47,10 @@ bool ArrangeSearch::allClassesCompact() const {
 }
 
 bool ArrangeSearch::compactClasses() {
-    for (int sweep = 1; sweep <= 3; ++sweep) {
+    for (int sweep = 1; sweep <= 2; ++sweep) {
         for (int j = 1; j <= m_day.columns(); ++j) {
             if (m_rules.SootvKlassa(m_day, j))
                 continue;
-            if (sweep == 3)
-                return false;
             switch (m_random.uniform(3)) {
             case 0:
                 m_rules.RaspKlassUp(m_day, j);
@@ -66,7 +64,7 @@ bool ArrangeSearch::compactClasses() {
             }
         }
     }
-    return true;
+    return allClassesCompact();
 }
 
 } // namespace kranvel

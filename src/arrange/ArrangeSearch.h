@@ -38,8 +38,8 @@ public:
 
 private:
     bool allClassesCompact() const;
-    // Sweeps 1 and 2 apply a random compaction move to every failing class; false when a
-    // class still fails in sweep 3.
+    // Two sweeps apply a random compaction move to every failing class; false when a class
+    // still fails after them.
     bool compactClasses();
 
     DayItems m_items;

@@ -2,6 +2,7 @@
 
 #include "arrange/ArrangeLimits.h"
 #include "arrange/ArrangeSearch.h"
+#include "editing/IdlePeriods.h"
 #include "model/GridChecks.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
@@ -42,14 +43,8 @@ bool AutoArrange::start(UserPrompts &prompts, quint32 seed) {
 }
 
 void AutoArrange::begin(quint32 seed) {
-    DayGrid &grid = m_session.grid;
-    m_ishod = DaySnapshot::capture(grid);
-    for (int i = 1; i <= grid.rowCount(); ++i) {
-        for (int j = 1; j <= grid.klassvis(); ++j) {
-            grid.cell(i, j).idleShown = false;
-            grid.cell(i, j).idleCount.clear();
-        }
-    }
+    m_ishod = DaySnapshot::capture(m_session.grid);
+    Okna(m_session, 0);
     m_session.RecExit = 0;
     m_session.displayMode = DisplayMode::Clashes;
 

@@ -1,7 +1,5 @@
 #include "arrange/ClashScan.h"
 
-#include <algorithm>
-
 namespace kranvel {
 
 ClashScan::ClashScan(const ArrangeLimits &limits, const TeacherIndex &teachers)
@@ -9,7 +7,7 @@ ClashScan::ClashScan(const ArrangeLimits &limits, const TeacherIndex &teachers)
     , m_teachers(teachers)
     , m_partner(size_t(limits.columns()) + 1, 0)
     , m_nearest(size_t(teachers.tokenCount()), 0)
-    , m_seenMark(size_t(teachers.tokenCount()), 0) {
+    , m_seen(teachers.tokenCount()) {
 }
 
 Clash ClashScan::find(const ArrangeDay &day, int order, int choice) {
@@ -26,8 +24,8 @@ Clash ClashScan::find(const ArrangeDay &day, int order, int choice) {
             const int m = m_partner[j];
             if (m == 0)
                 continue;
-            const bool startLocked = day.at(i, j).locked();
-            const bool partnerLocked = day.at(i, m).locked();
+            const bool startLocked = day.cell(i, j).locked();
+            const bool partnerLocked = day.cell(i, m).locked();
             if (startLocked && partnerLocked)
                 continue;
             int jj = j;
@@ -40,25 +38,22 @@ Clash ClashScan::find(const ArrangeDay &day, int order, int choice) {
 }
 
 void ClashScan::partnersOf(const ArrangeDay &day, int row) {
-    if (++m_stamp == 0) {
-        std::fill(m_seenMark.begin(), m_seenMark.end(), 0);
-        m_stamp = 1;
-    }
+    m_seen.clear();
     // Right to left, so that m_nearest holds the nearest column to the right.
     for (int j = day.columns(); j >= 1; --j) {
-        const int t = day.at(row, j).teacher;
+        const int t = day.cell(row, j).teacher;
         m_partner[j] = 0;
         if (t == 0)
             continue;
         int partner = 0;
         for (const int name : {m_teachers.name1(t), m_teachers.name2(t)}) {
-            if (name != TeacherIndex::NoName && m_seenMark[name] == m_stamp &&
+            if (name != TeacherIndex::NoName && m_seen.marked(name) &&
                 (partner == 0 || m_nearest[name] < partner))
                 partner = m_nearest[name];
         }
         m_partner[j] = partner;
         for (const int *u = m_teachers.containedBegin(t); u != m_teachers.containedEnd(t); ++u) {
-            m_seenMark[*u] = m_stamp;
+            m_seen.mark(*u);
             m_nearest[*u] = j;
         }
     }

@@ -3,6 +3,7 @@
 #include "arrange/ArrangeDay.h"
 #include "arrange/ArrangeLimits.h"
 #include "arrange/TeacherIndex.h"
+#include "arrange/TokenMarks.h"
 
 #include <vector>
 
@@ -36,10 +37,9 @@ private:
 
     const ArrangeLimits &m_limits;
     const TeacherIndex &m_teachers;
-    std::vector<int> m_partner;      // per column
-    std::vector<int> m_nearest;      // per token: nearest column to the right containing it
-    std::vector<quint32> m_seenMark; // per token: the stamp of the row m_nearest belongs to
-    quint32 m_stamp = 0;
+    std::vector<int> m_partner; // per column
+    std::vector<int> m_nearest; // per token: nearest column to the right containing it
+    TokenMarks m_seen;          // the tokens whose m_nearest belongs to the row
 };
 
 } // namespace kranvel

@@ -23,7 +23,7 @@ DayItems::DayItems(const DaySnapshot &start)
     for (int j = 1; j <= start.columns(); ++j) {
         for (int i = 1; i <= start.rows(); ++i) {
             const SnapshotCell &from = start.cell(i, j);
-            ArrangeCell &to = m_initial.at(i, j);
+            ArrangeCell &to = m_initial.cell(i, j);
             to.item = ++item;
             to.teacher = m_teachers.id(from.teacher);
             to.style = from.style;
@@ -36,7 +36,7 @@ DaySnapshot DayItems::texts(const ArrangeDay &day) const {
     DaySnapshot result(day.rows(), day.columns());
     for (int j = 1; j <= day.columns(); ++j) {
         for (int i = 1; i <= day.rows(); ++i) {
-            const ArrangeCell &from = day.at(i, j);
+            const ArrangeCell &from = day.cell(i, j);
             SnapshotCell &to = result.cell(i, j);
             if (from.item > 0) {
                 const int k = from.item - 1;

@@ -4,16 +4,10 @@
 
 namespace kranvel {
 
-DaySnapshot::DaySnapshot(int rows, int columns)
-    : m_rows(rows)
-    , m_columns(columns)
-    , m_cells(qsizetype(rows) * columns) {
-}
-
 DaySnapshot DaySnapshot::capture(const DayGrid &grid) {
     DaySnapshot snapshot(grid.rowCount(), std::max(grid.klassvis(), 0));
-    for (int j = 1; j <= snapshot.m_columns; ++j) {
-        for (int i = 1; i <= snapshot.m_rows; ++i) {
+    for (int j = 1; j <= snapshot.columns(); ++j) {
+        for (int i = 1; i <= snapshot.rows(); ++i) {
             const GridCell &from = grid.cell(i, j);
             SnapshotCell &to = snapshot.cell(i, j);
             to.lesson = from.lesson;
@@ -29,7 +23,7 @@ void DaySnapshot::show(DayGrid &grid) const {
     const SnapshotCell outside;
     for (int j = 1; j <= grid.klassvis(); ++j) {
         for (int i = 1; i <= grid.rowCount(); ++i) {
-            const bool inside = i <= m_rows && j <= m_columns;
+            const bool inside = i <= rows() && j <= columns();
             const SnapshotCell &from = inside ? cell(i, j) : outside;
             GridCell &to = grid.cell(i, j);
             to.lesson = from.lesson;
@@ -41,7 +35,7 @@ void DaySnapshot::show(DayGrid &grid) const {
 }
 
 bool DaySnapshot::hasLessons() const {
-    return std::any_of(m_cells.cbegin(), m_cells.cend(),
+    return std::any_of(cells().cbegin(), cells().cend(),
                        [](const SnapshotCell &c) { return !c.lesson.isEmpty(); });
 }
 

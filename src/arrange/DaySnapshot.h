@@ -1,8 +1,8 @@
 #pragma once
 
+#include "arrange/DayCells.h"
 #include "model/DayGrid.h"
 
-#include <QList>
 #include <QString>
 
 namespace kranvel {
@@ -17,12 +17,10 @@ struct SnapshotCell {
     bool operator==(const SnapshotCell &other) const = default;
 };
 
-// The texts and lock styles of the day's cells (rows 1 .. rows, columns 1 .. columns),
-// sized to the classes that exist.
-class DaySnapshot {
+// The texts and lock styles of the day's cells, sized to the classes that exist.
+class DaySnapshot : public DayCells<SnapshotCell> {
 public:
-    DaySnapshot() = default;
-    DaySnapshot(int rows, int columns);
+    using DayCells::DayCells;
 
     // Copies lesson, room, teacher text and style of every cell of the grid.
     static DaySnapshot capture(const DayGrid &grid);
@@ -31,26 +29,8 @@ public:
     // Grid cells outside the snapshot are emptied and unlocked.
     void show(DayGrid &grid) const;
 
-    int rows() const { return m_rows; }
-    int columns() const { return m_columns; }
-
-    SnapshotCell &cell(int row, int column) { return m_cells[index(row, column)]; }
-    const SnapshotCell &cell(int row, int column) const { return m_cells.at(index(row, column)); }
-
     // True when some lesson text is not empty.
     bool hasLessons() const;
-
-    bool operator==(const DaySnapshot &other) const = default;
-
-private:
-    int index(int row, int column) const {
-        Q_ASSERT(row >= 1 && row <= m_rows && column >= 1 && column <= m_columns);
-        return (column - 1) * m_rows + row - 1;
-    }
-
-    int m_rows = 0;
-    int m_columns = 0;
-    QList<SnapshotCell> m_cells;
 };
 
 } // namespace kranvel

@@ -16,14 +16,12 @@ public:
     static constexpr int NoName = -1;
 
     // Interns the texts (duplicates allowed) and works out which names each text contains.
-    explicit TeacherIndex(const QStringList &texts = {});
+    explicit TeacherIndex(const QStringList &texts);
 
-    int textCount() const { return int(m_texts.size()); }
     int tokenCount() const { return int(m_tokenStrings.size()); }
 
     // The id of a text given to the constructor, or of the empty text.
     int id(const QString &text) const { return m_ids.value(text, 0); }
-    const QString &text(int id) const { return m_texts.at(id); }
 
     // Exact splitting of the checks: the first name, and the second name or the marker
     // ("@" for the lesson examined, "#" for the lesson compared with).

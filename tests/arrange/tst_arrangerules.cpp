@@ -3,6 +3,7 @@
 #include "arrange/ArrangeRandom.h"
 #include "arrange/ArrangeRules.h"
 #include "arrange/DayItems.h"
+#include "model/LessonNames.h"
 
 #include <QPoint>
 #include <QTest>
@@ -13,6 +14,16 @@ using namespace kranvel;
 using namespace kranvel::test;
 
 namespace {
+
+// A row set as designations ("1".."9", "A".."G") in increasing lesson order.
+QString designations(quint32 rows) {
+    QString text;
+    for (int k = 1; k <= DayGrid::MaxLessonRows; ++k) {
+        if (rows & (1u << k))
+            text += OboznachUr(k);
+    }
+    return text;
+}
 
 ArrangeLimits::Choices firstShift(int cbox11, int cbox12) {
     ArrangeLimits::Choices c;
@@ -184,7 +195,7 @@ void TestArrangeRules::svobodUr() {
     std::set<QString> seen;
     for (quint32 seed = 0; seed < 100; ++seed) {
         ArrangeRandom random(seed);
-        seen.insert(ArrangeRules::designations(rig.rules.SvobodUr(rig.day, 2, uch, ring, random)));
+        seen.insert(designations(rig.rules.SvobodUr(rig.day, 2, uch, ring, random)));
     }
     QCOMPARE(seen, std::set<QString>(results.cbegin(), results.cend()));
 }
