@@ -22,14 +22,6 @@ QString lowered(const QString &text) {
     return QLocale(QLocale::Russian, QLocale::Russia).toLower(text);
 }
 
-// The fifteen tables that carry one column per class.
-QStringList classTables() {
-    QStringList tables{Nagruzka};
-    for (int day = 1; day <= 7; ++day)
-        tables << TemplateSchema::setkaUrTable(day) << TemplateSchema::setkaKabTable(day);
-    return tables;
-}
-
 } // namespace
 
 ClassEditor::ClassEditor(Session &session, Database &db, UserPrompts &prompts)
@@ -99,7 +91,7 @@ bool ClassEditor::addClass(const QString &name) {
         if (!ok || classes.isEmpty())
             return false;
         const QString column = Database::classColumn(classes.last().at(0));
-        for (const QString &table : classTables()) {
+        for (const QString &table : TemplateSchema::classTables()) {
             if (!m_db.Dob_v_Tabl_Stolbec(table, column))
                 return false;
         }
@@ -126,7 +118,7 @@ bool ClassEditor::renameClass(const QString &name) {
 
 bool ClassEditor::dropClassColumns(const QString &classId) {
     const QString column = Database::classColumn(classId);
-    for (const QString &table : classTables()) {
+    for (const QString &table : TemplateSchema::classTables()) {
         if (!m_db.DelStolbec(table, column))
             return false;
     }
@@ -184,7 +176,7 @@ bool ClassEditor::moveClass(int mn) {
     const QString c1 = Database::classColumn(first.at(0));
     const QString c2 = Database::classColumn(second.at(0));
     const bool moved = m_db.transaction([&] {
-        for (const QString &table : classTables()) {
+        for (const QString &table : TemplateSchema::classTables()) {
             if (!swapColumns(table, c1, c2))
                 return false;
         }

@@ -45,9 +45,8 @@ bool changeLessonsPerDay(Session &session, Database &db, int lessons) {
             return false;
         if (lessons == previous)
             return true;
-        for (int day = 1; day <= 7; ++day) {
-            if (!fitTemplateTable(session, db, TemplateSchema::setkaUrTable(day), lessons) ||
-                !fitTemplateTable(session, db, TemplateSchema::setkaKabTable(day), lessons))
+        for (const QString &table : TemplateSchema::templateTables()) {
+            if (!fitTemplateTable(session, db, table, lessons))
                 return false;
         }
         return true;

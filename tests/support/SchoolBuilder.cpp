@@ -18,13 +18,10 @@ QString lastId(Database &db, const QString &table, const QString &column) {
 
 // Gives each template table at least rows lesson rows, as the lessons-per-day setting does.
 bool growTemplate(Database &db, int rows) {
-    for (int day = 1; day <= 7; ++day) {
-        for (const QString &table :
-             {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
-            for (qsizetype n = db.SpisZapis(QStringLiteral("nam"), table).size(); n < rows; ++n) {
-                if (!db.Dob_v_Tabl_Stroku(table, QStringLiteral("."), QStringLiteral("nam")))
-                    return false;
-            }
+    for (const QString &table : TemplateSchema::templateTables()) {
+        for (qsizetype n = db.SpisZapis(QStringLiteral("nam"), table).size(); n < rows; ++n) {
+            if (!db.Dob_v_Tabl_Stroku(table, QStringLiteral("."), QStringLiteral("nam")))
+                return false;
         }
     }
     return true;
@@ -35,13 +32,9 @@ bool growTemplate(Database &db, int rows) {
 bool addClass(Database &db, const QString &name) {
     if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), name, QStringLiteral("klass")))
         return false;
-    const QString column =
-        Database::classColumn(lastId(db, QStringLiteral("Klass"), QStringLiteral("klass")));
-    if (!db.Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), column))
-        return false;
-    for (int day = 1; day <= 7; ++day) {
-        if (!db.Dob_v_Tabl_Stolbec(TemplateSchema::setkaUrTable(day), column) ||
-            !db.Dob_v_Tabl_Stolbec(TemplateSchema::setkaKabTable(day), column))
+    const QString id = lastId(db, QStringLiteral("Klass"), QStringLiteral("klass"));
+    for (const QString &table : TemplateSchema::classTables()) {
+        if (!db.Dob_v_Tabl_Stolbec(table, Database::classColumn(id)))
             return false;
     }
     return true;
