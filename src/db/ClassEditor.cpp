@@ -84,13 +84,10 @@ bool ClassEditor::addClass(const QString &name) {
     if (!mayAddClass() || nameTaken(name))
         return false;
     const bool added = m_db.transaction([&] {
-        bool ok = false;
-        if (!m_db.Dob_v_Tabl_Stroku(Klass, name, QStringLiteral("klass")))
+        QString id;
+        if (!m_db.Dob_v_Tabl_Stroku(Klass, name, QStringLiteral("klass"), &id))
             return false;
-        const TMasRecord2 classes = m_db.SpisZapis(QStringLiteral("klass"), Klass, {}, &ok);
-        if (!ok || classes.isEmpty())
-            return false;
-        const QString column = Database::classColumn(classes.last().at(0));
+        const QString column = Database::classColumn(id);
         for (const QString &table : TemplateSchema::classTables()) {
             if (!m_db.Dob_v_Tabl_Stolbec(table, column))
                 return false;

@@ -110,12 +110,18 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     return true;
 }
 
-bool Database::Dob_v_Tabl_Stroku(const QString &tbl, const QString &dan, const QString &pol) {
-    if (!checkIdentifiers({tbl, pol}))
+bool Database::Dob_v_Tabl_Stroku(const QString &tbl, const QString &dan, const QString &pol,
+                                 QString *id) {
+    if (!checkIdentifiers({tbl, pol}) || !ensureOpen())
         return false;
-    return exec(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quotedTable(tbl), quotedColumn(pol)),
-        {dan});
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                  .arg(quotedTable(tbl), quotedColumn(pol)),
+              {dan}, &q))
+        return false;
+    if (id)
+        *id = q.lastInsertId().toString();
+    return true;
 }
 
 bool Database::Dob_v_Tabl_Stolbec(const QString &tbl, const QString &pol) {

@@ -11,11 +11,6 @@ namespace kranvel::test {
 
 namespace {
 
-QString lastId(Database &db, const QString &table, const QString &column) {
-    const TMasRecord2 rows = db.SpisZapis(column, table);
-    return rows.isEmpty() ? QString() : rows.last().at(0);
-}
-
 // Gives each template table at least rows lesson rows, as the lessons-per-day setting does.
 bool growTemplate(Database &db, int rows) {
     for (const QString &table : TemplateSchema::templateTables()) {
@@ -30,9 +25,9 @@ bool growTemplate(Database &db, int rows) {
 } // namespace
 
 bool addClass(Database &db, const QString &name) {
-    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), name, QStringLiteral("klass")))
+    QString id;
+    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), name, QStringLiteral("klass"), &id))
         return false;
-    const QString id = lastId(db, QStringLiteral("Klass"), QStringLiteral("klass"));
     for (const QString &table : TemplateSchema::classTables()) {
         if (!db.Dob_v_Tabl_Stolbec(table, Database::classColumn(id)))
             return false;
@@ -41,9 +36,9 @@ bool addClass(Database &db, const QString &name) {
 }
 
 bool addTeacher(Database &db, const QString &name, int color, const QStringList &load) {
-    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), name, QStringLiteral("fio")))
+    QString id;
+    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), name, QStringLiteral("fio"), &id))
         return false;
-    const QString id = lastId(db, QStringLiteral("Nagruzka"), QStringLiteral("fio"));
     if (!db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("color"), QString::number(color),
                      id))
         return false;
