@@ -216,19 +216,23 @@ bool Database::DelStrokTable(const QString &tbl, const QString &id) {
     return exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quotedTable(tbl)), {rowId});
 }
 
+QStringList Database::classColumns(const TMasRecord2 &masKlass) {
+    QStringList columns;
+    for (const QStringList &klass : masKlass) {
+        if (!klass.isEmpty())
+            columns << classColumn(klass.at(0));
+    }
+    return columns;
+}
+
 TMasRecord2 Database::SpisZapis(const QString &pol, const QString &tbl, const TMasRecord2 &masKlass,
                                 bool *ok) {
     QStringList columns{QStringLiteral("id")};
-    QStringList classColumns;
-    for (const QStringList &klass : masKlass) {
-        if (!klass.isEmpty())
-            classColumns << classColumn(klass.at(0));
-    }
     const bool setkaShape = pol == QLatin1String("*Setka");
     if (pol == QLatin1String("*Nagruzka"))
-        columns << QStringLiteral("fio") << QStringLiteral("color") << classColumns;
+        columns << QStringLiteral("fio") << QStringLiteral("color") << classColumns(masKlass);
     else if (setkaShape)
-        columns << classColumns;
+        columns << classColumns(masKlass);
     else
         columns << pol;
 

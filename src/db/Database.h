@@ -63,6 +63,8 @@ public:
     static bool isValidIdentifier(const QString &name);
     // The column of class id: id + "_kl".
     static QString classColumn(const QString &classId) { return classId + QStringLiteral("_kl"); }
+    // The columns of the classes of masKlass (rows id, klass), in its order.
+    static QStringList classColumns(const TMasRecord2 &masKlass);
 
 private:
     bool ensureOpen();
