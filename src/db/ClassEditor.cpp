@@ -1,6 +1,5 @@
 #include "db/ClassEditor.h"
 
-#include "db/ClassNames.h"
 #include "db/Database.h"
 #include "db/SchoolLoader.h"
 #include "db/TemplateSchema.h"
@@ -201,15 +200,7 @@ bool ClassEditor::deleteEverything() {
             if (!dropClassColumns(klass.at(0)))
                 return false;
         }
-        for (const QStringList &klass : std::as_const(m_session.mas_Klass)) {
-            if (!m_db.DelStrokTable(Klass, klass.at(0)))
-                return false;
-        }
-        for (const QStringList &teacher : std::as_const(m_session.mas_Ped)) {
-            if (!m_db.DelStrokTable(Nagruzka, teacher.at(0)))
-                return false;
-        }
-        return true;
+        return m_db.DelStrokTable(Klass, QString()) && m_db.DelStrokTable(Nagruzka, QString());
     });
     refresh();
     if (deleted)

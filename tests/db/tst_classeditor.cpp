@@ -1,6 +1,4 @@
-#include "db/ClassNames.h"
 #include "db/SchoolFixture.h"
-#include "db/TemplateStore.h"
 
 #include <QTest>
 
