@@ -8,12 +8,6 @@
 
 namespace kranvel {
 
-namespace {
-
-constexpr int FirstClassField = 3; // id, fio, color, then one cell per class
-
-} // namespace
-
 bool readTeachersAndClasses(Session &session, Database &db) {
     bool teachersOk = false;
     bool classesOk = false;
@@ -35,7 +29,7 @@ bool LoadNagruzkaBD(Session &session, Database &db) {
     if (!ok)
         return false;
     for (QStringList &row : load) {
-        for (int k = FirstClassField; k < row.size(); ++k)
+        for (int k = NagruzkaFirstClassField; k < row.size(); ++k)
             row[k].remove(QLatin1Char('\n'));
     }
 
