@@ -59,12 +59,16 @@ bool ZapolnBlockKab(Session &session, Database &db) {
     return ok;
 }
 
+void tickBlockedSubjects(Session &session, const QStringList &blocked) {
+    const QSet<QString> names(blocked.cbegin(), blocked.cend());
+    for (SubjectLockItem &item : session.subjectLocks)
+        item.ticked = names.contains(item.subject);
+}
+
 bool sCheckListBox1Checked(Session &session, Database &db) {
     bool ok = false;
     const QStringList names = blockedNames(db, session, &ok);
-    const QSet<QString> blocked(names.cbegin(), names.cend());
-    for (SubjectLockItem &item : session.subjectLocks)
-        item.ticked = ok && blocked.contains(item.subject);
+    tickBlockedSubjects(session, ok ? names : QStringList());
     return ok;
 }
 

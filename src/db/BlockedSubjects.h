@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace kranvel {
 
@@ -27,6 +27,9 @@ private:
 
 // ZapolnBlockKab: mas_blockkab := the blocked subjects in the order of their grid.
 bool ZapolnBlockKab(Session &session, Database &db);
+
+// The ticks of the subject lock list: each item is ticked when its subject is in blocked.
+void tickBlockedSubjects(Session &session, const QStringList &blocked);
 
 // sCheckListBox1Checked: the ticks of the subject lock list from the blocked subjects;
 // every item is unticked, then each item whose subject is blocked is ticked.

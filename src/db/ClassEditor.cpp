@@ -1,6 +1,5 @@
 #include "db/ClassEditor.h"
 
-#include "db/ClassNames.h"
 #include "db/Database.h"
 #include "db/SchoolLoader.h"
 #include "db/TemplateSchema.h"
@@ -20,14 +19,6 @@ const QString Nagruzka = QStringLiteral("Nagruzka");
 
 QString lowered(const QString &text) {
     return QLocale(QLocale::Russian, QLocale::Russia).toLower(text);
-}
-
-// The fifteen tables that carry one column per class.
-QStringList classTables() {
-    QStringList tables{Nagruzka};
-    for (int day = 1; day <= 7; ++day)
-        tables << TemplateSchema::setkaUrTable(day) << TemplateSchema::setkaKabTable(day);
-    return tables;
 }
 
 } // namespace
@@ -92,14 +83,11 @@ bool ClassEditor::addClass(const QString &name) {
     if (!mayAddClass() || nameTaken(name))
         return false;
     const bool added = m_db.transaction([&] {
-        bool ok = false;
-        if (!m_db.Dob_v_Tabl_Stroku(Klass, name, QStringLiteral("klass")))
+        QString id;
+        if (!m_db.Dob_v_Tabl_Stroku(Klass, name, QStringLiteral("klass"), &id))
             return false;
-        const TMasRecord2 classes = m_db.SpisZapis(QStringLiteral("klass"), Klass, {}, &ok);
-        if (!ok || classes.isEmpty())
-            return false;
-        const QString column = Database::classColumn(classes.last().at(0));
-        for (const QString &table : classTables()) {
+        const QString column = Database::classColumn(id);
+        for (const QString &table : TemplateSchema::classTables()) {
             if (!m_db.Dob_v_Tabl_Stolbec(table, column))
                 return false;
         }
@@ -126,7 +114,7 @@ bool ClassEditor::renameClass(const QString &name) {
 
 bool ClassEditor::dropClassColumns(const QString &classId) {
     const QString column = Database::classColumn(classId);
-    for (const QString &table : classTables()) {
+    for (const QString &table : TemplateSchema::classTables()) {
         if (!m_db.DelStolbec(table, column))
             return false;
     }
@@ -184,7 +172,7 @@ bool ClassEditor::moveClass(int mn) {
     const QString c1 = Database::classColumn(first.at(0));
     const QString c2 = Database::classColumn(second.at(0));
     const bool moved = m_db.transaction([&] {
-        for (const QString &table : classTables()) {
+        for (const QString &table : TemplateSchema::classTables()) {
             if (!swapColumns(table, c1, c2))
                 return false;
         }
@@ -212,15 +200,7 @@ bool ClassEditor::deleteEverything() {
             if (!dropClassColumns(klass.at(0)))
                 return false;
         }
-        for (const QStringList &klass : std::as_const(m_session.mas_Klass)) {
-            if (!m_db.DelStrokTable(Klass, klass.at(0)))
-                return false;
-        }
-        for (const QStringList &teacher : std::as_const(m_session.mas_Ped)) {
-            if (!m_db.DelStrokTable(Nagruzka, teacher.at(0)))
-                return false;
-        }
-        return true;
+        return m_db.DelStrokTable(Klass, QString()) && m_db.DelStrokTable(Nagruzka, QString());
     });
     refresh();
     if (deleted)

@@ -110,12 +110,18 @@ bool Database::exec(const QString &sql, const QVariantList &values, QSqlQuery *q
     return true;
 }
 
-bool Database::Dob_v_Tabl_Stroku(const QString &tbl, const QString &dan, const QString &pol) {
-    if (!checkIdentifiers({tbl, pol}))
+bool Database::Dob_v_Tabl_Stroku(const QString &tbl, const QString &dan, const QString &pol,
+                                 QString *id) {
+    if (!checkIdentifiers({tbl, pol}) || !ensureOpen())
         return false;
-    return exec(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quotedTable(tbl), quotedColumn(pol)),
-        {dan});
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                  .arg(quotedTable(tbl), quotedColumn(pol)),
+              {dan}, &q))
+        return false;
+    if (id)
+        *id = q.lastInsertId().toString();
+    return true;
 }
 
 bool Database::Dob_v_Tabl_Stolbec(const QString &tbl, const QString &pol) {
@@ -210,19 +216,23 @@ bool Database::DelStrokTable(const QString &tbl, const QString &id) {
     return exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quotedTable(tbl)), {rowId});
 }
 
+QStringList Database::classColumns(const TMasRecord2 &masKlass) {
+    QStringList columns;
+    for (const QStringList &klass : masKlass) {
+        if (!klass.isEmpty())
+            columns << classColumn(klass.at(0));
+    }
+    return columns;
+}
+
 TMasRecord2 Database::SpisZapis(const QString &pol, const QString &tbl, const TMasRecord2 &masKlass,
                                 bool *ok) {
     QStringList columns{QStringLiteral("id")};
-    QStringList classColumns;
-    for (const QStringList &klass : masKlass) {
-        if (!klass.isEmpty())
-            classColumns << classColumn(klass.at(0));
-    }
     const bool setkaShape = pol == QLatin1String("*Setka");
     if (pol == QLatin1String("*Nagruzka"))
-        columns << QStringLiteral("fio") << QStringLiteral("color") << classColumns;
+        columns << QStringLiteral("fio") << QStringLiteral("color") << classColumns(masKlass);
     else if (setkaShape)
-        columns << classColumns;
+        columns << classColumns(masKlass);
     else
         columns << pol;
 

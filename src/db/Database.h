@@ -27,8 +27,10 @@ public:
     void setPrompts(UserPrompts *prompts) { m_prompts = prompts; }
     QString lastError() const { return m_lastError; }
 
-    // Inserts one row with column pol = dan; the other columns stay NULL, the id is assigned.
-    bool Dob_v_Tabl_Stroku(const QString &tbl, const QString &dan, const QString &pol);
+    // Inserts one row with column pol = dan; the other columns stay NULL, the id is assigned
+    // (and put into id when given).
+    bool Dob_v_Tabl_Stroku(const QString &tbl, const QString &dan, const QString &pol,
+                           QString *id = nullptr);
     // Adds a class column (at most 255 characters a cell), empty in every existing row.
     bool Dob_v_Tabl_Stolbec(const QString &tbl, const QString &pol);
     // Writes one cell of the row with the given id.
@@ -61,6 +63,8 @@ public:
     static bool isValidIdentifier(const QString &name);
     // The column of class id: id + "_kl".
     static QString classColumn(const QString &classId) { return classId + QStringLiteral("_kl"); }
+    // The columns of the classes of masKlass (rows id, klass), in its order.
+    static QStringList classColumns(const TMasRecord2 &masKlass);
 
 private:
     bool ensureOpen();

@@ -15,7 +15,7 @@ namespace {
 // and empty class cells; surplus rows are removed from the end by id.
 bool fitTemplateTable(Session &session, Database &db, const QString &table, int lessons) {
     bool ok = false;
-    TMasRecord2 rows = db.SpisZapis(QStringLiteral("nam"), table, {}, &ok);
+    const TMasRecord2 rows = db.SpisZapis(QStringLiteral("nam"), table, {}, &ok);
     if (!ok)
         return false;
     for (qsizetype row = rows.size(); row > lessons; --row) {
@@ -23,10 +23,9 @@ bool fitTemplateTable(Session &session, Database &db, const QString &table, int 
             return false;
     }
     for (qsizetype row = rows.size(); row < lessons; ++row) {
-        if (!db.Dob_v_Tabl_Stroku(table, QStringLiteral("."), QStringLiteral("nam")))
-            return false;
-        rows = db.SpisZapis(QStringLiteral("nam"), table, {}, &ok);
-        if (!ok || !Zapolnit_Predmeti_Pust(session, db, table, rows.last().at(0)))
+        QString id;
+        if (!db.Dob_v_Tabl_Stroku(table, QStringLiteral("."), QStringLiteral("nam"), &id) ||
+            !Zapolnit_Predmeti_Pust(session, db, table, id))
             return false;
     }
     return true;
@@ -45,9 +44,8 @@ bool changeLessonsPerDay(Session &session, Database &db, int lessons) {
             return false;
         if (lessons == previous)
             return true;
-        for (int day = 1; day <= 7; ++day) {
-            if (!fitTemplateTable(session, db, TemplateSchema::setkaUrTable(day), lessons) ||
-                !fitTemplateTable(session, db, TemplateSchema::setkaKabTable(day), lessons))
+        for (const QString &table : TemplateSchema::templateTables()) {
+            if (!fitTemplateTable(session, db, table, lessons))
                 return false;
         }
         return true;

@@ -23,13 +23,6 @@ TMasRecord2 sortedByName(Database &db, const QString &table, const QString &colu
     return rows;
 }
 
-QStringList classColumns(const Session &session) {
-    QStringList columns;
-    for (const QStringList &klass : session.mas_Klass)
-        columns << Database::classColumn(klass.at(0));
-    return columns;
-}
-
 } // namespace
 
 TMasRecord2 ObnovitTabl(Database &db, const Session &session, ListGrid grid, const QString &id,
@@ -38,8 +31,9 @@ TMasRecord2 ObnovitTabl(Database &db, const Session &session, ListGrid grid, con
     case ListGrid::PedFIO:
         return sortedByName(db, QStringLiteral("Nagruzka"), QStringLiteral("fio"), ok);
     case ListGrid::Predmet:
-        return db.readColumns(QStringLiteral("Nagruzka"),
-                              QStringList{QStringLiteral("id")} << classColumns(session), id, ok);
+        return db.readColumns(
+            QStringLiteral("Nagruzka"),
+            QStringList{QStringLiteral("id")} << Database::classColumns(session.mas_Klass), id, ok);
     case ListGrid::Kab:
         return sortedByName(db, QStringLiteral("Kab"), QStringLiteral("kab"), ok);
     case ListGrid::BlockPredm:
@@ -55,8 +49,8 @@ TMasRecord2 ObnovitTabl(Database &db, const Session &session, ListGrid grid, con
 int MaxStrokTablNagruz(Database &db, const Session &session, const QString &id) {
     int lines = 1;
     if (!session.mas_Klass.isEmpty() && !id.isEmpty()) {
-        const TMasRecord2 row =
-            db.readColumns(QStringLiteral("Nagruzka"), classColumns(session), id);
+        const TMasRecord2 row = db.readColumns(QStringLiteral("Nagruzka"),
+                                               Database::classColumns(session.mas_Klass), id);
         for (const QString &cell : row.value(0))
             lines = std::max(lines, int(cell.count(QLatin1Char('\r'))));
     }

@@ -11,8 +11,8 @@ bool Zapolnit_Predmeti_Pust(Session &session, Database &db, const QString &tbl, 
         if (tbl == QLatin1String("Nagruzka") &&
             !db.ZapisDan(tbl, QStringLiteral("color"), QString::number(session.collor.next()), id))
             return false;
-        for (const QStringList &klass : std::as_const(session.mas_Klass)) {
-            if (!db.ZapisDan(tbl, Database::classColumn(klass.at(0)), QString(), id))
+        for (const QString &column : Database::classColumns(session.mas_Klass)) {
+            if (!db.ZapisDan(tbl, column, QString(), id))
                 return false;
         }
         return true;

@@ -8,12 +8,6 @@
 
 namespace kranvel {
 
-namespace {
-
-constexpr int FirstClassField = 3; // id, fio, color, then one cell per class
-
-} // namespace
-
 bool readTeachersAndClasses(Session &session, Database &db) {
     bool teachersOk = false;
     bool classesOk = false;
@@ -35,7 +29,7 @@ bool LoadNagruzkaBD(Session &session, Database &db) {
     if (!ok)
         return false;
     for (QStringList &row : load) {
-        for (int k = FirstClassField; k < row.size(); ++k)
+        for (int k = NagruzkaFirstClassField; k < row.size(); ++k)
             row[k].remove(QLatin1Char('\n'));
     }
 
@@ -46,15 +40,16 @@ bool LoadNagruzkaBD(Session &session, Database &db) {
     const bool stored = db.transaction([&] {
         if (!db.DelStrokTable(QStringLiteral("SpisPredm"), QString()))
             return false;
+        TMasRecord2 inserted;
         for (const QString &subject : std::as_const(subjects)) {
-            if (!db.Dob_v_Tabl_Stroku(QStringLiteral("SpisPredm"), subject, QStringLiteral("nam")))
+            QString id;
+            if (!db.Dob_v_Tabl_Stroku(QStringLiteral("SpisPredm"), subject, QStringLiteral("nam"),
+                                      &id))
                 return false;
+            inserted << QStringList{id, subject};
         }
+        storedSubjects = std::move(inserted);
         bool readOk = false;
-        storedSubjects =
-            db.SpisZapis(QStringLiteral("nam"), QStringLiteral("SpisPredm"), {}, &readOk);
-        if (!readOk)
-            return false;
         const TMasRecord2 blocked =
             db.SpisZapis(QStringLiteral("nam"), QStringLiteral("BlockPredm"), {}, &readOk);
         if (!readOk)

@@ -14,10 +14,10 @@ inline constexpr SettingCell LegacyImported{"set_1", 1}; // "0" until the old fi
 inline constexpr SettingCell ServerHost{"set_1", 3};     // sEdit2
 inline constexpr SettingCell ServerPort{"set_1", 4};     // sEdit5
 inline constexpr SettingCell ServerLogin{"set_1", 5};    // sEdit3
-inline constexpr SettingCell ServerPassword{"set_1",
-                                            6};     // sEdit4: stays empty, see the credential store
-inline constexpr SettingCell UseServer{"set_1", 7}; // sCheckBox1
-inline constexpr SettingCell Portrait{"set_1", 8};  // RadioButton1 / RadioButton2
+// sEdit4: stays empty, the password is kept in the credential store
+inline constexpr SettingCell ServerPassword{"set_1", 6};
+inline constexpr SettingCell UseServer{"set_1", 7};             // sCheckBox1
+inline constexpr SettingCell Portrait{"set_1", 8};              // RadioButton1 / RadioButton2
 inline constexpr SettingCell ClassNamesInRow{"set_1", 9};       // RadioButton3 / RadioButton4
 inline constexpr SettingCell RoomsFromTemplate{"set_2", 1};     // CheckBox1
 inline constexpr SettingCell AnimateMoves{"set_2", 2};          // CheckBox2

@@ -49,8 +49,9 @@ bool SettingsStore::writeFlag(SettingCell cell, bool on) {
 
 bool SettingsStore::LoadSetDB() {
     using namespace settingCells;
-    const bool listsOk = ZapolnKab(m_session, m_db) && ZapolnBlockKab(m_session, m_db) &&
-                         sCheckListBox1Checked(m_session, m_db);
+    const bool listsOk = ZapolnKab(m_session, m_db) && ZapolnBlockKab(m_session, m_db);
+    if (listsOk)
+        tickBlockedSubjects(m_session, m_session.mas_blockkab);
 
     Settings &s = m_session.settings;
     s.serverHost = readText(ServerHost);

@@ -71,9 +71,9 @@ bool TeacherEditor::addTeacher(const QString &name) {
     if (refusedForCharacters(name) || refusedAsDuplicate(name))
         return false;
     const bool added = m_db.transaction([&] {
-        if (!m_db.Dob_v_Tabl_Stroku(Nagruzka, name, QStringLiteral("fio")) || !readTeachers())
-            return false;
-        return Zapolnit_Predmeti_Pust(m_session, m_db, Nagruzka, m_session.mas_Ped.last().at(0));
+        QString id;
+        return m_db.Dob_v_Tabl_Stroku(Nagruzka, name, QStringLiteral("fio"), &id) &&
+               readTeachers() && Zapolnit_Predmeti_Pust(m_session, m_db, Nagruzka, id);
     });
     if (!added)
         readTeachers();

@@ -47,14 +47,10 @@ QStringList schemaStatements() {
             "CREATE TABLE [Setting] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"set_1\" TEXT, "
             "\"set_2\" TEXT, \"set_3\" TEXT)"),
     };
-    for (int day = 1; day <= 7; ++day) {
-        for (const QString &table :
-             {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
-            statements << QStringLiteral(
-                              "CREATE TABLE [%1] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
-                              "\"nam\" TEXT)")
-                              .arg(table);
-        }
+    for (const QString &table : TemplateSchema::templateTables()) {
+        statements << QStringLiteral("CREATE TABLE [%1] (\"id\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                     "\"nam\" TEXT)")
+                          .arg(table);
     }
     return statements;
 }
@@ -82,14 +78,11 @@ bool fillTemplate(QSqlDatabase &db, QString *error) {
             return false;
         }
     }
-    for (int day = 1; day <= 7; ++day) {
-        for (const QString &table :
-             {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
-            for (int lesson = 0; lesson < TemplateSchema::DefaultLessonsPerDay; ++lesson) {
-                if (!q.exec(QStringLiteral("INSERT INTO [%1] (\"nam\") VALUES ('.')").arg(table))) {
-                    *error = q.lastError().text();
-                    return false;
-                }
+    for (const QString &table : TemplateSchema::templateTables()) {
+        for (int lesson = 0; lesson < TemplateSchema::DefaultLessonsPerDay; ++lesson) {
+            if (!q.exec(QStringLiteral("INSERT INTO [%1] (\"nam\") VALUES ('.')").arg(table))) {
+                *error = q.lastError().text();
+                return false;
             }
         }
     }
@@ -104,6 +97,17 @@ QString TemplateSchema::setkaUrTable(int day) {
 
 QString TemplateSchema::setkaKabTable(int day) {
     return QStringLiteral("SetkaKab_") + QString::number(day);
+}
+
+QStringList TemplateSchema::templateTables() {
+    QStringList tables;
+    for (int day = 1; day <= 7; ++day)
+        tables << setkaUrTable(day) << setkaKabTable(day);
+    return tables;
+}
+
+QStringList TemplateSchema::classTables() {
+    return QStringList{QStringLiteral("Nagruzka")} << templateTables();
 }
 
 bool TemplateSchema::create(const QString &path, QString *error) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace kranvel {
 
@@ -17,6 +17,10 @@ public:
     // "SetkaUr_" + day and "SetkaKab_" + day for day 1..7.
     static QString setkaUrTable(int day);
     static QString setkaKabTable(int day);
+    // The fourteen template tables: SetkaUr_1, SetkaKab_1, ... SetkaKab_7.
+    static QStringList templateTables();
+    // The fifteen tables that carry one column per class: Nagruzka and the template tables.
+    static QStringList classTables();
 };
 
 } // namespace kranvel

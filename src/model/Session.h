@@ -7,7 +7,6 @@
 
 #include <QDate>
 
-
 namespace kranvel {
 
 class GridChecks;
@@ -21,6 +20,9 @@ enum class DisplayMode {
     SelectedTeacher, // "выбранного учителя"
     None,            // "не выделять цветом"
 };
+
+// The field of a mas_Nagruzka row that holds the first class's load cell.
+inline constexpr int NagruzkaFirstClassField = 3; // id, fio, color, then one cell per class
 
 // One item of the subject lock list.
 struct SubjectLockItem {
@@ -85,7 +87,6 @@ struct Session {
     TeacherColorCounter collor;
     int X_SGPredmet = 0;     // load-grid column last clicked
     QString zagol_SGPredmet; // its class name in lower case
-
 
     // The checks the loaders run; set by the editing layer.
     GridChecks *checks = nullptr;

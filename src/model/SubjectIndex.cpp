@@ -6,8 +6,6 @@ namespace kranvel {
 
 namespace {
 
-constexpr int FirstClassField = 3; // id, fio, color, then one cell per class
-
 // Adds every "\r"-terminated subject line of one load cell to the index.
 void indexLoadCell(TUchPredm &index, const QString &teacher, const QString &cell) {
     const QString teacherEntry = teacher + QLatin1Char(',');
@@ -34,7 +32,7 @@ void indexLoadCell(TUchPredm &index, const QString &teacher, const QString &cell
 TUchPredm buildSubjectIndex(const TMasRecord2 &mas_Nagruzka) {
     TUchPredm index;
     for (const QStringList &row : mas_Nagruzka) {
-        for (int k = FirstClassField; k < row.size(); ++k)
+        for (int k = NagruzkaFirstClassField; k < row.size(); ++k)
             indexLoadCell(index, row.at(1), row.at(k));
     }
     return index;

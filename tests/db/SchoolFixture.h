@@ -69,14 +69,6 @@ struct SchoolFixture {
         return names;
     }
 
-    // The fifteen tables that carry a column per class.
-    static QStringList classTables() {
-        QStringList tables{QStringLiteral("Nagruzka")};
-        for (int day = 1; day <= 7; ++day)
-            tables << TemplateSchema::setkaUrTable(day) << TemplateSchema::setkaKabTable(day);
-        return tables;
-    }
-
     QString cell(const QString &table, const QString &column, const QString &id) {
         return db().SchitDan(column, table, id, 0);
     }

@@ -1,6 +1,4 @@
-#include "db/ClassNames.h"
 #include "db/SchoolFixture.h"
-#include "db/TemplateStore.h"
 
 #include <QTest>
 
@@ -70,7 +68,7 @@ void TestClassEditor::addingNeedsATeacherAndANewName() {
     QVERIFY(school.classes.addClass(QStringLiteral("5а")));
     QCOMPARE(school.session.tab1vis, 1);
     const QString column = Database::classColumn(school.classId(QStringLiteral("5а")));
-    for (const QString &table : SchoolFixture::classTables())
+    for (const QString &table : TemplateSchema::classTables())
         QVERIFY2(school.columns(table).contains(column), qPrintable(table));
     QCOMPARE(school.session.Setka[1].SetkaMasUr.at(1).size(), 2);
 
@@ -106,7 +104,7 @@ void TestClassEditor::deleteClass() {
     QVERIFY(school.classes.deleteClass());
     QCOMPARE(school.ws.prompts.questions, QStringList(2, QStringLiteral("Удалить 6а класс?")));
     QCOMPARE(school.classNames(), QStringList({QStringLiteral("5а"), QStringLiteral("7а")}));
-    for (const QString &table : SchoolFixture::classTables()) {
+    for (const QString &table : TemplateSchema::classTables()) {
         const QStringList columns = school.columns(table);
         QVERIFY2(!columns.contains(Database::classColumn(id6)), qPrintable(table));
         QVERIFY(columns.contains(Database::classColumn(id5)));
@@ -206,7 +204,7 @@ void TestClassEditor::deleteEverythingKeepsRoomsAndSettings() {
     QVERIFY(school.session.mas_Klass.isEmpty());
     QVERIFY(school.session.mas_Ped.isEmpty());
     QCOMPARE(school.session.tab1vis, 0);
-    for (const QString &table : SchoolFixture::classTables())
+    for (const QString &table : TemplateSchema::classTables())
         QCOMPARE(school.columns(table).size(), table == Nagruzka ? 3 : 2);
     QCOMPARE(school.db().SpisZapis(QStringLiteral("kab"), QStringLiteral("Kab")),
              (TMasRecord2{{"1", "31"}}));
@@ -238,7 +236,7 @@ void TestClassEditor::failedActionsChangeNothing() {
     else
         QVERIFY(school.db().DelStolbec(broken, Database::classColumn(id5)));
     QMap<QString, QStringList> schema;
-    for (const QString &table : SchoolFixture::classTables())
+    for (const QString &table : TemplateSchema::classTables())
         schema.insert(table, school.columns(table));
     const QString loadBefore = cellsOf(school, id5).at(0);
 
@@ -256,7 +254,7 @@ void TestClassEditor::failedActionsChangeNothing() {
 
     QVERIFY(!done);
     QCOMPARE(school.ws.prompts.messages.last().kind, MessageKind::Error);
-    for (const QString &table : SchoolFixture::classTables())
+    for (const QString &table : TemplateSchema::classTables())
         QCOMPARE(school.columns(table), schema.value(table));
     QCOMPARE(school.classNames(),
              QStringList({QStringLiteral("5а"), QStringLiteral("6а"), QStringLiteral("7а")}));

@@ -62,15 +62,12 @@ void TestDatabase::freshDatabaseHoldsTheTemplate() {
     QCOMPARE(settings.size(), 9);
     QCOMPARE(settings.first().first(), QStringLiteral("1"));
     QCOMPARE(settings.last().first(), QStringLiteral("9"));
-    for (int day = 1; day <= 7; ++day) {
-        for (const QString &table :
-             {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
-            bool ok = false;
-            const TMasRecord2 rows = ws.db().SpisZapis(QStringLiteral("*Setka"), table, {}, &ok);
-            QVERIFY(ok);
-            QCOMPARE(rows.size(), 7);
-            QVERIFY(rows.first().join(QString()).isEmpty());
-        }
+    for (const QString &table : TemplateSchema::templateTables()) {
+        bool ok = false;
+        const TMasRecord2 rows = ws.db().SpisZapis(QStringLiteral("*Setka"), table, {}, &ok);
+        QVERIFY(ok);
+        QCOMPARE(rows.size(), 7);
+        QVERIFY(rows.first().join(QString()).isEmpty());
     }
     for (const char *table : {"Klass", "Nagruzka", "Kab", "BlockPredm", "SpisPredm"}) {
         bool ok = false;
@@ -189,9 +186,7 @@ void TestDatabase::classColumnInAllFifteenTables() {
     QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("5а"),
                                  QStringLiteral("klass")));
     const TMasRecord2 klasses = db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"));
-    QStringList tables{QStringLiteral("Nagruzka")};
-    for (int day = 1; day <= 7; ++day)
-        tables << TemplateSchema::setkaUrTable(day) << TemplateSchema::setkaKabTable(day);
+    const QStringList tables = TemplateSchema::classTables();
     QCOMPARE(tables.size(), 15);
 
     for (const QString &table : tables)

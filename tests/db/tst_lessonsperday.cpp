@@ -19,16 +19,10 @@ private Q_SLOTS:
 
 namespace {
 
-QStringList allTemplateTables() {
-    QStringList tables = SchoolFixture::classTables();
-    tables.removeFirst();
-    return tables;
-}
-
 // The rows of every template table: id, nam and the class cells.
 QMap<QString, TMasRecord2> templateRows(SchoolFixture &school) {
     QMap<QString, TMasRecord2> rows;
-    for (const QString &table : allTemplateTables())
+    for (const QString &table : TemplateSchema::templateTables())
         rows.insert(table, school.db().readColumns(table, school.columns(table)));
     return rows;
 }
@@ -54,7 +48,7 @@ void TestLessonsPerDay::upAndDownAgain() {
     QCOMPARE(school.session.max_ur, 8);
     QCOMPARE(school.session.max_ur_staroe, 6);
     const QMap<QString, TMasRecord2> eight = templateRows(school);
-    for (const QString &table : allTemplateTables()) {
+    for (const QString &table : TemplateSchema::templateTables()) {
         const TMasRecord2 &rows = eight.value(table);
         QCOMPARE(rows.size(), 8);
         QCOMPARE(rows.mid(0, 6), six.value(table));

@@ -1,7 +1,7 @@
 #include "db/SchoolLoader.h"
-#include "db/TemplateSchema.h"
 #include "db/TemplateStore.h"
 #include "model/Session.h"
+#include "support/SchoolBuilder.h"
 #include "support/TestWorkspace.h"
 
 #include <QTest>
@@ -13,36 +13,20 @@ class TestSchoolLoader : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void subjectIndex();
+    void teachersAreMatchedByWholeName();
     void staleBlockedSubjectsAreDropped();
     void noClassesGivesThreeFieldsPerTeacher();
     void templateIsReadForTheCurrentClasses();
 
 private:
     // Adds classes and teachers; load[t][c] is the cell of teacher t in class c.
+    // Teacher t gets colour t + 1.
     static void fillSchool(TestWorkspace &ws, const QStringList &classes,
                            const QStringList &teachers, const QList<QStringList> &load) {
-        Database &db = ws.db();
-        for (const QString &klass : classes) {
-            QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), klass, QStringLiteral("klass")));
-            const QString column =
-                Database::classColumn(QString::number(classes.indexOf(klass) + 1));
-            QVERIFY(db.Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), column));
-            for (int day = 1; day <= 7; ++day) {
-                QVERIFY(db.Dob_v_Tabl_Stolbec(TemplateSchema::setkaUrTable(day), column));
-                QVERIFY(db.Dob_v_Tabl_Stolbec(TemplateSchema::setkaKabTable(day), column));
-            }
-        }
-        for (int t = 0; t < teachers.size(); ++t) {
-            QVERIFY(db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), teachers.at(t),
-                                         QStringLiteral("fio")));
-            QVERIFY(db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("color"),
-                                QString::number(t + 1), QString::number(t + 1)));
-            for (int c = 0; c < classes.size(); ++c) {
-                QVERIFY(db.ZapisDan(QStringLiteral("Nagruzka"),
-                                    Database::classColumn(QString::number(c + 1)),
-                                    load.at(t).value(c), QString::number(t + 1)));
-            }
-        }
+        for (const QString &klass : classes)
+            QVERIFY(addClass(ws.db(), klass));
+        for (int t = 0; t < teachers.size(); ++t)
+            QVERIFY(addTeacher(ws.db(), teachers.at(t), t + 1, load.at(t)));
     }
 };
 
@@ -83,6 +67,18 @@ void TestSchoolLoader::subjectIndex() {
     QVERIFY(LoadNagruzkaBD(session, ws.db()));
     QCOMPARE(session.RaspUrPredm.Count, 5);
     QCOMPARE(ws.db().SpisZapis(QStringLiteral("nam"), QStringLiteral("SpisPredm")).size(), 5);
+}
+
+// One teacher's name ending another's ("Петров" and "Ров") still lists both for a subject.
+void TestSchoolLoader::teachersAreMatchedByWholeName() {
+    TestWorkspace ws;
+    fillSchool(ws, {"5а", "6а"}, {"Петров", "Ров", "Иванов"},
+               QList<QStringList>(3, {"Физика\r", "Физика\r"}));
+    Session session;
+    QVERIFY(readTeachersAndClasses(session, ws.db()));
+    QVERIFY(LoadNagruzkaBD(session, ws.db()));
+    QCOMPARE(session.RaspUrPredm.predmet, QStringList{"Физика"});
+    QCOMPARE(session.RaspUrPredm.uchitel, QStringList{"Петров,Ров,Иванов,"});
 }
 
 void TestSchoolLoader::staleBlockedSubjectsAreDropped() {

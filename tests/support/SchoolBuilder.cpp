@@ -11,20 +11,12 @@ namespace kranvel::test {
 
 namespace {
 
-QString lastId(Database &db, const QString &table, const QString &column) {
-    const TMasRecord2 rows = db.SpisZapis(column, table);
-    return rows.isEmpty() ? QString() : rows.last().at(0);
-}
-
 // Gives each template table at least rows lesson rows, as the lessons-per-day setting does.
 bool growTemplate(Database &db, int rows) {
-    for (int day = 1; day <= 7; ++day) {
-        for (const QString &table :
-             {TemplateSchema::setkaUrTable(day), TemplateSchema::setkaKabTable(day)}) {
-            for (qsizetype n = db.SpisZapis(QStringLiteral("nam"), table).size(); n < rows; ++n) {
-                if (!db.Dob_v_Tabl_Stroku(table, QStringLiteral("."), QStringLiteral("nam")))
-                    return false;
-            }
+    for (const QString &table : TemplateSchema::templateTables()) {
+        for (qsizetype n = db.SpisZapis(QStringLiteral("nam"), table).size(); n < rows; ++n) {
+            if (!db.Dob_v_Tabl_Stroku(table, QStringLiteral("."), QStringLiteral("nam")))
+                return false;
         }
     }
     return true;
@@ -33,24 +25,20 @@ bool growTemplate(Database &db, int rows) {
 } // namespace
 
 bool addClass(Database &db, const QString &name) {
-    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), name, QStringLiteral("klass")))
+    QString id;
+    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Klass"), name, QStringLiteral("klass"), &id))
         return false;
-    const QString column =
-        Database::classColumn(lastId(db, QStringLiteral("Klass"), QStringLiteral("klass")));
-    if (!db.Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), column))
-        return false;
-    for (int day = 1; day <= 7; ++day) {
-        if (!db.Dob_v_Tabl_Stolbec(TemplateSchema::setkaUrTable(day), column) ||
-            !db.Dob_v_Tabl_Stolbec(TemplateSchema::setkaKabTable(day), column))
+    for (const QString &table : TemplateSchema::classTables()) {
+        if (!db.Dob_v_Tabl_Stolbec(table, Database::classColumn(id)))
             return false;
     }
     return true;
 }
 
 bool addTeacher(Database &db, const QString &name, int color, const QStringList &load) {
-    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), name, QStringLiteral("fio")))
+    QString id;
+    if (!db.Dob_v_Tabl_Stroku(QStringLiteral("Nagruzka"), name, QStringLiteral("fio"), &id))
         return false;
-    const QString id = lastId(db, QStringLiteral("Nagruzka"), QStringLiteral("fio"));
     if (!db.ZapisDan(QStringLiteral("Nagruzka"), QStringLiteral("color"), QString::number(color),
                      id))
         return false;
