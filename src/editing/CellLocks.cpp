@@ -1,9 +1,9 @@
 #include "editing/CellLocks.h"
 
 #include "editing/GridBounds.h"
-#include "editing/TeacherNameViews.h"
 #include "model/GridCells.h"
 #include "model/Session.h"
+#include "model/TeacherText.h"
 #include "model/UserPrompts.h"
 
 namespace kranvel {

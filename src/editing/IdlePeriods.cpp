@@ -1,9 +1,9 @@
 #include "editing/IdlePeriods.h"
 
-#include "editing/TeacherNameViews.h"
 #include "editing/TeacherRows.h"
 #include "model/GridCells.h"
 #include "model/Session.h"
+#include "model/TeacherText.h"
 
 namespace kranvel {
 

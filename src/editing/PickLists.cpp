@@ -6,15 +6,11 @@
 
 namespace kranvel {
 
-namespace {
-
-constexpr int FirstClassField = 3; // id, fio, color, then one load cell per class
-
-} // namespace
+namespace {} // namespace
 
 QStringList subjectPickList(const Session &session, int j) {
     QStringList subjects;
-    const int field = j + FirstClassField - 1;
+    const int field = j + NagruzkaFirstClassField - 1;
     for (const QStringList &teacher : session.mas_Nagruzka) {
         const QString cell = teacher.value(field);
         for (QStringView line : QStringView(cell).split(QLatin1Char('\r'))) {

@@ -1,9 +1,9 @@
 #include "editing/TeacherMarks.h"
 
 #include "editing/GridBounds.h"
-#include "editing/TeacherNameViews.h"
 #include "model/GridCells.h"
 #include "model/Session.h"
+#include "model/TeacherText.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -11,8 +11,6 @@
 namespace kranvel {
 
 namespace {
-
-constexpr int FirstClassField = 3; // id, fio, color, then one load cell per class
 
 // Whether one "\r"-terminated line of a load cell equals subject.
 bool loadCellHasLine(QStringView cell, QStringView subject) {
@@ -78,7 +76,7 @@ private:
         if (r < 0)
             return false;
         const QStringList &row = m_session.mas_Nagruzka.at(r);
-        const int field = column + FirstClassField - 1;
+        const int field = column + NagruzkaFirstClassField - 1;
         return field < row.size() && loadCellHasLine(row.at(field), subject);
     }
 

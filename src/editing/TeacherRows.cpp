@@ -1,7 +1,7 @@
 #include "editing/TeacherRows.h"
 
-#include "editing/TeacherNameViews.h"
 #include "model/GridCells.h"
+#include "model/TeacherText.h"
 
 #include <bit>
 

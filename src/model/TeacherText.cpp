@@ -2,12 +2,17 @@
 
 namespace kranvel {
 
-TeacherNames splitTeacherText(const QString &text) {
+TeacherNameViews splitTeacherView(QStringView text) {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     if (comma < 0)
-        return {QString(), text};
+        return {QStringView(), text};
     const qsizetype separator = text.indexOf(QLatin1String(", "));
-    return {text.left(comma), separator < 0 ? QString() : text.mid(separator + 2)};
+    return {text.left(comma), separator < 0 ? QStringView() : text.mid(separator + 2)};
+}
+
+TeacherNames splitTeacherText(const QString &text) {
+    const TeacherNameViews views = splitTeacherView(text);
+    return {views.uch1.toString(), views.uch2.toString()};
 }
 
 TeacherNames splitTeacherTextExact(const QString &text, QChar marker) {

@@ -2,7 +2,6 @@
 
 #include "editing/DisplayOptions.h"
 #include "editing/TeacherMarks.h"
-#include "editing/TeacherNameViews.h"
 #include "model/TeacherText.h"
 
 #include <QTest>
