@@ -8,17 +8,20 @@
 
 namespace kranvel {
 
+bool readClasses(Session &session, Database &db) {
+    bool ok = false;
+    TMasRecord2 classes = db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"), {}, &ok);
+    if (ok)
+        session.mas_Klass = std::move(classes);
+    return ok;
+}
+
 bool readTeachersAndClasses(Session &session, Database &db) {
-    bool teachersOk = false;
-    bool classesOk = false;
-    TMasRecord2 teachers =
-        db.SpisZapis(QStringLiteral("fio"), QStringLiteral("Nagruzka"), {}, &teachersOk);
-    TMasRecord2 classes =
-        db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"), {}, &classesOk);
-    if (!teachersOk || !classesOk)
+    bool ok = false;
+    TMasRecord2 teachers = db.SpisZapis(QStringLiteral("fio"), QStringLiteral("Nagruzka"), {}, &ok);
+    if (!ok || !readClasses(session, db))
         return false;
     session.mas_Ped = std::move(teachers);
-    session.mas_Klass = std::move(classes);
     return true;
 }
 

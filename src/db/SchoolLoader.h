@@ -5,6 +5,9 @@ namespace kranvel {
 class Database;
 struct Session;
 
+// Reads the classes (mas_Klass) in id order; on failure mas_Klass stays as it was.
+bool readClasses(Session &session, Database &db);
+
 // Reads the teachers (mas_Ped) and the classes (mas_Klass) in id order.
 bool readTeachersAndClasses(Session &session, Database &db);
 

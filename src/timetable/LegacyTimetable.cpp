@@ -1,6 +1,7 @@
 #include "timetable/LegacyTimetable.h"
 
 #include "db/Database.h"
+#include "db/SchoolLoader.h"
 #include "model/Session.h"
 #include "timetable/TextFile.h"
 #include "timetable/TimetableFile.h"
@@ -32,11 +33,7 @@ bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString
         ++lineCount;
     const int oldRows = (lineCount - 1) / 2;
 
-    bool classesOk = false;
-    TMasRecord2 classes =
-        db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"), {}, &classesOk);
-    if (classesOk)
-        session.mas_Klass = std::move(classes);
+    readClasses(session, db);
 
     const int maxUr = session.grid.rowCount();
     const int columns = qMax(session.grid.klassvis(), 0);

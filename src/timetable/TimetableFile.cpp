@@ -1,6 +1,7 @@
 #include "timetable/TimetableFile.h"
 
 #include "db/Database.h"
+#include "db/SchoolLoader.h"
 #include "model/GridCells.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
@@ -134,11 +135,7 @@ bool RaspLoad(Session &session, Database &db, UserPrompts &prompts, const QStrin
         return false;
     }
 
-    bool classesOk = false;
-    TMasRecord2 classes =
-        db.SpisZapis(QStringLiteral("klass"), QStringLiteral("Klass"), {}, &classesOk);
-    if (classesOk)
-        session.mas_Klass = std::move(classes);
+    readClasses(session, db);
 
     DayGrid &grid = session.grid;
     const TMasRecord2 &buffer = session.masNewRasp;
