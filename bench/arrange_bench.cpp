@@ -7,9 +7,9 @@
 // repair steps ends there, as if the user had stopped it, and is scored as it stands; the
 // run then goes on with the next pass. K = 0 means no cap.
 
+#include "AnswerYes.h"
 #include "arrange/AutoArrange.h"
 #include "model/Session.h"
-#include "model/UserPrompts.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -26,12 +26,6 @@
 using namespace kranvel;
 
 namespace {
-
-class SilentPrompts : public UserPrompts {
-public:
-    bool ask(const QString &) override { return true; }
-    void inform(const QString &, MessageKind) override {}
-};
 
 struct Options {
     QString instance;
@@ -231,7 +225,7 @@ int main(int argc, char **argv) {
             passStart = now;
         }
     }
-    SilentPrompts prompts;
+    bench::AnswerYes prompts;
     arrange.finish(prompts);
     const double total = milliseconds(std::chrono::steady_clock::now() - runStart);
 

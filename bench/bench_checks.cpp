@@ -1,4 +1,5 @@
 // The checks that follow every keystroke in a lesson cell, on a large school day.
+#include "AnswerYes.h"
 #include "editing/IdlePeriods.h"
 #include "editing/LessonEntry.h"
 #include "editing/RoomClashes.h"
@@ -6,7 +7,6 @@
 #include "editing/TeacherMarks.h"
 #include "model/Session.h"
 #include "model/SubjectIndex.h"
-#include "model/UserPrompts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,12 +21,6 @@ namespace {
 constexpr int Classes = 60;
 constexpr int Lessons = 16;
 constexpr int Teachers = 90;
-
-class AnswerYes : public UserPrompts {
-public:
-    bool ask(const QString &) override { return true; }
-    void inform(const QString &, MessageKind) override {}
-};
 
 const QStringList subjects{
     "Русский язык", "Литература",    "Математика", "Алгебра", "Геометрия",      "Физика",
@@ -115,7 +109,7 @@ Session buildSchool() {
 // The refresh after a key released in a lesson cell whose text is longer than one letter.
 void BM_RefreshAfterKeystroke(benchmark::State &state) {
     Session session = buildSchool();
-    AnswerYes prompts;
+    bench::AnswerYes prompts;
     UrokKeyUp(session, prompts, EntryKey::Other, 1, 1);
     int step = 0;
     for (auto _ : state) {
@@ -143,7 +137,7 @@ BENCHMARK(BM_RoomClashes)->Unit(benchmark::kMillisecond);
 
 void BM_SubjectLocks(benchmark::State &state) {
     Session session = buildSchool();
-    AnswerYes prompts;
+    bench::AnswerYes prompts;
     for (auto _ : state)
         CheckList(session, prompts, 0, 1, Lessons, -1);
 }

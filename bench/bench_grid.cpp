@@ -1,13 +1,13 @@
 // The day grid of a large school: building the view, clearing it and reloading a day from
 // its file, each measured with the painting of the visible part of the window; and saving
 // the weekly template of that school.
+#include "AnswerYes.h"
 #include "app/GridView.h"
 #include "db/Database.h"
 #include "db/TemplateSchema.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
 #include "model/Session.h"
-#include "model/UserPrompts.h"
 #include "timetable/GridShape.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/WeeklyTemplate.h"
@@ -27,17 +27,11 @@ namespace {
 constexpr int Classes = 60;
 constexpr int Lessons = 16;
 
-class SilentPrompts : public UserPrompts {
-public:
-    bool ask(const QString &) override { return true; }
-    void inform(const QString &, MessageKind) override {}
-};
-
 // A workspace with 60 classes and a stored day of 16 full lessons.
 struct School {
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
-    SilentPrompts prompts;
+    bench::AnswerYes prompts;
     QString file = timetableFile(QDate(2025, 3, 12));
 
     School() {
