@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timetable/GridGeometry.h"
+
 #include <QWidget>
 
 class QSlider;
@@ -13,7 +15,7 @@ struct Session;
 class GridHeaderStrip : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Height = 36;
+    static constexpr int Height = gridGeometry::HeaderStripHeight;
 
     GridHeaderStrip(const Session &session, QWidget *parent);
 

@@ -7,7 +7,6 @@
 #include "app/RoundButton.h"
 #include "app/SubjectEditor.h"
 #include "app/TeacherClassDialog.h"
-#include "db/ClassNames.h"
 #include "db/Database.h"
 #include "db/ListGrids.h"
 #include "db/SubjectText.h"

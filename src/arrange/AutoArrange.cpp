@@ -125,7 +125,7 @@ void AutoArrange::finish(UserPrompts &prompts) {
     m_state = State::Idle;
     m_canRevert = true;
     prompts.inform(m_session.RecExit != 0 ? stoppedMessage : doneMessage);
-    if (m_session.showIdle && m_session.checks)
+    if (m_session.checks)
         m_session.checks->refreshIdleMarkers();
 }
 

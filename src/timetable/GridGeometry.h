@@ -5,7 +5,7 @@
 namespace kranvel::gridGeometry {
 
 inline constexpr int LeftStripWidth = 70;    // Panel7: freeze toggles and lesson numbers
-inline constexpr int HeaderStripHeight = 30; // HorzScrollBox1: the class names
+inline constexpr int HeaderStripHeight = 36; // HorzScrollBox1: names at top 15 stay whole
 inline constexpr int RowPitch = 45;          // lesson rows are 45 pixels apart
 inline constexpr int CellHeight = 20;        // lesson cell and room cell
 inline constexpr int ColumnGap = 5;          // columns are w + 5 apart
