@@ -224,6 +224,7 @@ void LoadPage::refreshLoad(const QString &teacherId) {
         return;
     const QStringList row =
         ObnovitTabl(m_db, m_session, ListGrid::Predmet, teacherId).value(0, {teacherId});
+    m_loadRow = row.mid(1);
     const int classes = int(m_session.mas_Klass.size());
     m_loadGrid->setUpdatesEnabled(false);
     m_loadGrid->setColumnCount(classes + 1);
@@ -240,7 +241,7 @@ void LoadPage::refreshLoad(const QString &teacherId) {
         cell->setToolTip(cell->text());
         m_loadGrid->setItem(0, j, cell);
     }
-    m_loadGrid->setRowHeight(0, MaxStrokTablNagruz(m_db, m_session, teacherId));
+    m_loadGrid->setRowHeight(0, loadRowHeight(m_loadRow));
     m_loadGrid->setUpdatesEnabled(true);
 }
 
@@ -410,7 +411,9 @@ void LoadPage::Button9Click() {
         item->setText(subjectLines(cell));
         item->setToolTip(item->text());
     }
-    m_loadGrid->setRowHeight(0, MaxStrokTablNagruz(m_db, m_session, target.teacherId));
+    if (target.gridColumn >= 1 && target.gridColumn <= m_loadRow.size())
+        m_loadRow[target.gridColumn - 1] = cell;
+    m_loadGrid->setRowHeight(0, loadRowHeight(m_loadRow));
     closeSubjectEditor();
 }
 

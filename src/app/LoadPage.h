@@ -70,7 +70,8 @@ private:
     std::function<void(bool)> m_formEnable;
     TeacherEditor m_teachers;
     ClassEditor m_classes;
-    QString m_teacherId; // the teacher whose load is shown
+    QString m_teacherId;   // the teacher whose load is shown
+    QStringList m_loadRow; // its stored class cells, as the load grid shows them
 
     RoundButton *m_addTeacher;
     RoundButton *m_addClass;

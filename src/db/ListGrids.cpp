@@ -46,15 +46,19 @@ TMasRecord2 ObnovitTabl(Database &db, const Session &session, ListGrid grid, con
     return {};
 }
 
-int MaxStrokTablNagruz(Database &db, const Session &session, const QString &id) {
+int loadRowHeight(const QStringList &cells) {
     int lines = 1;
-    if (!session.mas_Klass.isEmpty() && !id.isEmpty()) {
-        const TMasRecord2 row = db.readColumns(QStringLiteral("Nagruzka"),
-                                               Database::classColumns(session.mas_Klass), id);
-        for (const QString &cell : row.value(0))
-            lines = std::max(lines, int(cell.count(QLatin1Char('\r'))));
-    }
+    for (const QString &cell : cells)
+        lines = std::max(lines, int(cell.count(QLatin1Char('\r'))));
     return LoadLineHeight * lines;
+}
+
+int MaxStrokTablNagruz(Database &db, const Session &session, const QString &id) {
+    if (session.mas_Klass.isEmpty() || id.isEmpty())
+        return loadRowHeight({});
+    return loadRowHeight(
+        db.readColumns(QStringLiteral("Nagruzka"), Database::classColumns(session.mas_Klass), id)
+            .value(0));
 }
 
 } // namespace kranvel

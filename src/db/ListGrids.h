@@ -24,8 +24,11 @@ enum class ListGrid {
 TMasRecord2 ObnovitTabl(Database &db, const Session &session, ListGrid grid,
                         const QString &id = QString(), bool *ok = nullptr);
 
-// Height of the load row of teacher id: 19 pixels per line of its tallest class cell,
+// Height of a load row with these class cells: 19 pixels per line of the tallest cell,
 // at least one line.
+int loadRowHeight(const QStringList &cells);
+
+// Height of the load row of teacher id, read from the database.
 int MaxStrokTablNagruz(Database &db, const Session &session, const QString &id);
 
 } // namespace kranvel
