@@ -104,9 +104,7 @@ void ArrangeControls::showChoices() {
             for (int n = 0; n <= maxUr; ++n)
                 box->addItem(QString::number(n));
         }
-        int &value = m_session.*choosers[k].value;
-        value = std::clamp(value, 0, maxUr);
-        box->setCurrentIndex(value);
+        box->setCurrentIndex(std::clamp(m_session.*choosers[k].value, 0, maxUr));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "model/Session.h"
 #include "timetable/SecondShift.h"
 
+#include <algorithm>
+
 namespace kranvel {
 
 namespace {
@@ -30,6 +32,9 @@ void KlassCreate(Session &session) {
                                klass.size() >= 2 ? NamKlass(session, klass.at(1)) : QString());
     }
     session.max_ur_staroe = rows;
+    // The arrangement's lesson choosers offer 0..max_ur only.
+    for (int *chooser : {&session.cbox11, &session.cbox12, &session.cbox21, &session.cbox22})
+        *chooser = std::clamp(*chooser, 0, rows);
 }
 
 QString NamKlass(const Session &session, const QString &name) {
