@@ -31,7 +31,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -255,14 +254,7 @@ void MainWindow::NachSost() {
 
 // Today's timetable when its file exists, else a cleared grid with the frame on (1, 1).
 void MainWindow::showTodaysTimetable() {
-    const QString file = timetableFile(m_session.targetDate);
-    if (QFileInfo::exists(QDir(m_session.adr).filePath(file))) {
-        RaspLoad(m_session, *m_database, *m_overlay, file, 1);
-    } else {
-        RaspClear(m_session);
-        // The automatically locked subjects are ticked as after entering the timetable tab.
-        m_session.checks->setSubjectLockTicks();
-    }
+    enterTimetable(m_session, *m_database, *m_overlay);
     if (m_session.grid.klassvis() >= 1)
         m_page->grid()->RamkaKoord(1, 1);
 }
