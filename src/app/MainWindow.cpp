@@ -24,10 +24,10 @@
 #include "db/SchoolLoader.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
+#include "timetable/DatedTimetables.h"
 #include "timetable/GridGeometry.h"
 #include "timetable/GridShape.h"
 #include "timetable/TabEntry.h"
-#include "timetable/TimetableFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -291,23 +291,7 @@ void MainWindow::applyInitialHeight() {
 void MainWindow::onTabClicked(Mode mode) {
     if (!m_database || m_runner->isRunning())
         return;
-    const Mode active = m_session.mode;
-    const bool gridShown = active == Mode::Timetable || active == Mode::Template;
-    bool ask = false;
-    switch (mode) {
-    case Mode::Timetable:
-        ask = active == Mode::Template;
-        break;
-    case Mode::Template:
-        ask = active == Mode::Timetable;
-        break;
-    case Mode::Load:
-    case Mode::Settings:
-        ask = gridShown;
-        break;
-    }
-    if (ask && !m_overlay->ask(
-                   QStringLiteral("Все несохраненные изменения будут удалены.\r\nПродолжить?")))
+    if (modeSwitchAsks(m_session.mode, mode) && !m_overlay->ask(dropChangesQuestion()))
         return;
     SostMeuProg(mode);
 }

@@ -18,12 +18,6 @@ namespace kranvel {
 
 namespace {
 
-const QString &dropChangesQuestion() {
-    static const QString text =
-        QStringLiteral("Все несохраненные изменения будут удалены.\r\nПродолжить?");
-    return text;
-}
-
 bool holdsForbiddenCharacters(const DayGrid &grid) {
     return anyLessonCell(grid, [](const GridCell &cell) {
         return ZapretSimv(cell.lesson) || ZapretSimv(cell.room);
@@ -31,6 +25,12 @@ bool holdsForbiddenCharacters(const DayGrid &grid) {
 }
 
 } // namespace
+
+const QString &dropChangesQuestion() {
+    static const QString text =
+        QStringLiteral("Все несохраненные изменения будут удалены.\r\nПродолжить?");
+    return text;
+}
 
 bool openDate(Session &session, Database &db, UserPrompts &prompts, const QDate &date,
               OpenRole role) {

@@ -8,6 +8,10 @@ class Database;
 class UserPrompts;
 struct Session;
 
+// "Все несохраненные изменения будут удалены.\r\nПродолжить?", asked before the grid's
+// unsaved changes may be lost.
+const QString &dropChangesQuestion();
+
 // Why a date is opened: to edit it (it becomes the target date too) or to copy it into the
 // target date.
 enum class OpenRole { Edit, CopyFrom };

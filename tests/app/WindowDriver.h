@@ -3,6 +3,7 @@
 #include "app/FakeCredentialStore.h"
 #include "app/MainWindow.h"
 #include "app/TabStrip.h"
+#include "timetable/TabEntry.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -46,12 +47,7 @@ public:
 
     // Clicks the tab of mode, answering "Да" when leaving the grid asks first.
     void openTab(Mode mode) const {
-        const Mode active = window->session().mode;
-        const bool gridShown = active == Mode::Timetable || active == Mode::Template;
-        const bool asks = (mode == Mode::Timetable && active == Mode::Template) ||
-                          (mode == Mode::Template && active == Mode::Timetable) ||
-                          ((mode == Mode::Load || mode == Mode::Settings) && gridShown);
-        if (asks)
+        if (modeSwitchAsks(window->session().mode, mode))
             answerNext(true);
         QTest::mouseClick(window->tabStrip()->button(mode), Qt::LeftButton);
     }
