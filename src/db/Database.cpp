@@ -22,12 +22,9 @@ QString nextConnectionName() {
     return QStringLiteral("kranvel-db-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString quotedTable(const QString &name) {
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
-
-// Brackets, not double quotes: SQLite reads an unknown double-quoted name as a text literal.
-QString quotedColumn(const QString &name) {
+// A checked table or column name in brackets, not double quotes: SQLite reads an unknown
+// double-quoted name as a text literal.
+QString quoted(const QString &name) {
     return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
@@ -69,6 +66,14 @@ void Database::fail(const QString &error) {
         m_transactionFailed = true;
     if (m_prompts)
         m_prompts->inform(QStringLiteral("Ошибка базы данных:\r") + error, MessageKind::Error);
+}
+
+bool Database::rowIdOf(const QString &id, qlonglong *rowId) {
+    bool ok = false;
+    *rowId = id.trimmed().toLongLong(&ok);
+    if (!ok)
+        fail(QStringLiteral("неверный номер строки \"%1\"").arg(id));
+    return ok;
 }
 
 bool Database::checkIdentifiers(const QStringList &names) {
@@ -115,9 +120,8 @@ bool Database::Dob_v_Tabl_Stroku(const QString &tbl, const QString &dan, const Q
     if (!checkIdentifiers({tbl, pol}) || !ensureOpen())
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (!exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
-                  .arg(quotedTable(tbl), quotedColumn(pol)),
-              {dan}, &q))
+    if (!exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quoted(tbl), quoted(pol)), {dan},
+              &q))
         return false;
     if (id)
         *id = q.lastInsertId().toString();
@@ -129,9 +133,9 @@ bool Database::Dob_v_Tabl_Stolbec(const QString &tbl, const QString &pol) {
         return false;
     return transaction([&] {
         return exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT(255)")
-                        .arg(quotedTable(tbl), quotedColumn(pol)),
+                        .arg(quoted(tbl), quoted(pol)),
                     {}) &&
-               exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(quotedTable(tbl), quotedColumn(pol)),
+               exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(quoted(tbl), quoted(pol)),
                     {QString(QLatin1String(""))});
     });
 }
@@ -144,14 +148,10 @@ bool Database::ZapisDan(const QString &tbl, const QString &stlb, const QString &
         fail(QStringLiteral("текст длиннее %1 символов").arg(ClassCellLimit));
         return false;
     }
-    bool idOk = false;
-    const qlonglong rowId = id.trimmed().toLongLong(&idOk);
-    if (!idOk) {
-        fail(QStringLiteral("неверный номер строки \"%1\"").arg(id));
+    qlonglong rowId = 0;
+    if (!rowIdOf(id, &rowId))
         return false;
-    }
-    return exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?")
-                    .arg(quotedTable(tbl), quotedColumn(stlb)),
+    return exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(quoted(tbl), quoted(stlb)),
                 {dan.isNull() ? QString(QLatin1String("")) : dan, rowId});
 }
 
@@ -167,8 +167,8 @@ QString Database::SchitDan(const QString &pole, const QString &tbl, const QStrin
     if (!db.isOpen() && !db.open())
         return fallback;
     QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id = :dan")
-                       .arg(quotedColumn(pole), quotedTable(tbl))))
+    if (!q.prepare(
+            QStringLiteral("SELECT %1 FROM %2 WHERE id = :dan").arg(quoted(pole), quoted(tbl))))
         return fallback;
     q.bindValue(QStringLiteral(":dan"), rowId);
     if (!q.exec())
@@ -184,8 +184,7 @@ QString Database::ShitId(const QString &tbl, const QString &stlb, const QString 
     if (!db.isOpen() && !db.open())
         return QString();
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT id, %1 FROM %2 ORDER BY id")
-                    .arg(quotedColumn(stlb), quotedTable(tbl))))
+    if (!q.exec(QStringLiteral("SELECT id, %1 FROM %2 ORDER BY id").arg(quoted(stlb), quoted(tbl))))
         return QString();
     while (q.next()) {
         if (QString::compare(text(q.value(1)), nam, Qt::CaseInsensitive) == 0)
@@ -197,23 +196,19 @@ QString Database::ShitId(const QString &tbl, const QString &stlb, const QString 
 bool Database::DelStolbec(const QString &tbl, const QString &zagol) {
     if (!checkIdentifiers({tbl, zagol}))
         return false;
-    return exec(
-        QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quotedTable(tbl), quotedColumn(zagol)),
-        {});
+    return exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quoted(tbl), quoted(zagol)),
+                {});
 }
 
 bool Database::DelStrokTable(const QString &tbl, const QString &id) {
     if (!checkIdentifiers({tbl}))
         return false;
     if (id.isEmpty())
-        return exec(QStringLiteral("DELETE FROM %1").arg(quotedTable(tbl)), {});
-    bool idOk = false;
-    const qlonglong rowId = id.trimmed().toLongLong(&idOk);
-    if (!idOk) {
-        fail(QStringLiteral("неверный номер строки \"%1\"").arg(id));
+        return exec(QStringLiteral("DELETE FROM %1").arg(quoted(tbl)), {});
+    qlonglong rowId = 0;
+    if (!rowIdOf(id, &rowId))
         return false;
-    }
-    return exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quotedTable(tbl)), {rowId});
+    return exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quoted(tbl)), {rowId});
 }
 
 QStringList Database::classColumns(const TMasRecord2 &masKlass) {
@@ -251,19 +246,16 @@ TMasRecord2 Database::readColumns(const QString &tbl, const QStringList &columns
         *ok = false;
     if (!checkIdentifiers(QStringList(columns) << tbl))
         return {};
-    QStringList quoted;
+    QStringList names;
     for (const QString &column : columns)
-        quoted << quotedColumn(column);
+        names << quoted(column);
     QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(quoted.join(QLatin1Char(',')), quotedTable(tbl));
+        QStringLiteral("SELECT %1 FROM %2").arg(names.join(QLatin1Char(',')), quoted(tbl));
     QVariantList values;
     if (!id.isNull()) {
-        bool idOk = false;
-        const qlonglong rowId = id.trimmed().toLongLong(&idOk);
-        if (!idOk) {
-            fail(QStringLiteral("неверный номер строки \"%1\"").arg(id));
+        qlonglong rowId = 0;
+        if (!rowIdOf(id, &rowId))
             return {};
-        }
         sql += QStringLiteral(" WHERE id = ?");
         values << rowId;
     }

@@ -71,6 +71,8 @@ private:
     bool exec(const QString &sql, const QVariantList &values, QSqlQuery *query = nullptr);
     bool checkIdentifiers(const QStringList &names);
     void fail(const QString &error);
+    // The row id a text names; a text that is none is reported.
+    bool rowIdOf(const QString &id, qlonglong *rowId);
 
     QString m_path;
     QString m_connection;
