@@ -44,19 +44,12 @@ struct School {
                 db->Dob_v_Tabl_Stroku(QStringLiteral("Klass"), QStringLiteral("%1к").arg(k),
                                       QStringLiteral("klass"));
                 const QString column = Database::classColumn(QString::number(k));
-                db->Dob_v_Tabl_Stolbec(QStringLiteral("Nagruzka"), column);
-                for (int day = 1; day <= 7; ++day) {
-                    db->Dob_v_Tabl_Stolbec(TemplateSchema::setkaUrTable(day), column);
-                    db->Dob_v_Tabl_Stolbec(TemplateSchema::setkaKabTable(day), column);
-                }
+                for (const QString &table : TemplateSchema::classTables())
+                    db->Dob_v_Tabl_Stolbec(table, column);
             }
-            for (int day = 1; day <= 7; ++day) {
-                for (int row = TemplateSchema::DefaultLessonsPerDay; row < Lessons; ++row) {
-                    db->Dob_v_Tabl_Stroku(TemplateSchema::setkaUrTable(day), QStringLiteral("."),
-                                          QStringLiteral("nam"));
-                    db->Dob_v_Tabl_Stroku(TemplateSchema::setkaKabTable(day), QStringLiteral("."),
-                                          QStringLiteral("nam"));
-                }
+            for (const QString &table : TemplateSchema::templateTables()) {
+                for (int row = TemplateSchema::DefaultLessonsPerDay; row < Lessons; ++row)
+                    db->Dob_v_Tabl_Stroku(table, QStringLiteral("."), QStringLiteral("nam"));
             }
             return true;
         });
