@@ -2,7 +2,7 @@
 // its file, each measured with the painting of the visible part of the window; and saving
 // the weekly template of that school.
 #include "AnswerYes.h"
-#include "app/GridView.h"
+#include "app/grid/GridView.h"
 #include "db/Database.h"
 #include "db/TemplateSchema.h"
 #include "db/TemplateStore.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/CellEditor.h"
-#include "app/GridCanvas.h"
-#include "app/GridView.h"
-#include "app/TimetablePage.h"
 #include "app/WindowDriver.h"
+#include "app/grid/CellEditor.h"
+#include "app/grid/GridCanvas.h"
+#include "app/grid/GridView.h"
+#include "app/pages/TimetablePage.h"
 #include "db/Database.h"
 #include "db/Workspace.h"
 #include "support/SchoolBuilder.h"

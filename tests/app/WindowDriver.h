@@ -2,7 +2,7 @@
 
 #include "app/FakeCredentialStore.h"
 #include "app/MainWindow.h"
-#include "app/TabStrip.h"
+#include "app/widgets/TabStrip.h"
 #include "timetable/TabEntry.h"
 
 #include <QAbstractItemView>

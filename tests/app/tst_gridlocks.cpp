@@ -1,11 +1,11 @@
 #include "GridWindow.h"
-#include "app/GridCanvas.h"
-#include "app/GridRowStrip.h"
-#include "app/LessonMenu.h"
-#include "app/LockCommands.h"
-#include "app/SubjectLockList.h"
-#include "app/ToolPanel.h"
-#include "app/WaitPicture.h"
+#include "app/grid/GridCanvas.h"
+#include "app/grid/GridRowStrip.h"
+#include "app/pages/LessonMenu.h"
+#include "app/pages/LockCommands.h"
+#include "app/panels/SubjectLockList.h"
+#include "app/panels/ToolPanel.h"
+#include "app/widgets/WaitPicture.h"
 
 #include <QContextMenuEvent>
 #include <QListWidget>

@@ -1,5 +1,5 @@
-#include "app/RoundButton.h"
 #include "app/WindowDriver.h"
+#include "app/widgets/RoundButton.h"
 #include "db/Database.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "app/MessageOverlay.h"
-#include "app/OverlayPanel.h"
+#include "app/panels/MessageOverlay.h"
+#include "app/panels/OverlayPanel.h"
 
 #include <QApplication>
 #include <QLabel>

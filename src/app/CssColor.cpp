@@ -1,9 +1,0 @@
-#include "app/CssColor.h"
-
-namespace kranvel {
-
-QString cssColor(Argb argb) {
-    return QStringLiteral("#%1").arg(argb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-}
-
-} // namespace kranvel

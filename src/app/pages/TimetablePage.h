@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/grid/GridCellRef.h"
+#include "app/panels/ToolPanel.h"
+#include "editing/EntryOutcome.h"
+#include "model/Session.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace kranvel {
+
+class Database;
+class DateBar;
+class DisplayOptionHandlers;
+class GridView;
+class LessonEntryHandlers;
+class LockCommands;
+class MissingTeacherPanel;
+class MissingTeacherWarning;
+struct MissingTeacherList;
+class UserPrompts;
+class WeekCountCallout;
+
+// The page Tab_1 of the timetable and template tabs: the tool panel toggle LabPanInstr, the
+// tool panel sPanel8, the top bar Panel5 and the day grid; it runs the commands of the tool
+// buttons, the date pickers, the weekday strip and the second-shift sliders, and shows what
+// the lesson entry, the display options and the locks did to the grid.
+class TimetablePage : public QWidget {
+    Q_OBJECT
+public:
+    // formEnable enables (true) or disables (false) the tab strip and the pages; the page's
+    // in-window panels open over panelHost.
+    TimetablePage(Session &session, UserPrompts &prompts, std::function<void(bool)> formEnable,
+                  QWidget *panelHost, QWidget *parent);
+
+    void setDatabase(Database *db) { m_db = db; }
+
+    GridView *grid() const { return m_grid; }
+    ToolPanel *tools() const { return m_tools; }
+    DateBar *dateBar() const { return m_dateBar; }
+    QLabel *panelToggle() const { return m_panelToggle; }
+    LessonEntryHandlers *entry() const { return m_entry; }
+    LockCommands *locks() const { return m_locks; }
+    WeekCountCallout *callout() const { return m_callout; }
+    MissingTeacherWarning *missingTeacherWarning() const { return m_warning; }
+    MissingTeacherPanel *missingTeacherPanel() const { return m_netUch; }
+
+    // Puts the session's three dates into the pickers without their handlers reacting.
+    void showDates();
+    // The tool buttons, bars and note of the mode.
+    void applyMode(Mode mode);
+    // The hints of the tool buttons and the weekday of the target date.
+    void TextKnop();
+    // The notes panel and the width of the tool area.
+    void ShirMenu();
+    // The grid and the teacher label after a change of the model.
+    void refresh();
+    // The selection frame and the day's note as after a build: hidden without classes.
+    void placeFrameAndMemo();
+    // Shows or hides the tool panel and sets the toggle's caption.
+    void setToolPanelShown(bool shown);
+    // The controls an automatic arrangement must not see changed while it runs, and the
+    // grid, which is read-only during a run; Revert is usable when revertUsable.
+    void EnabledKomponent(bool arrangementIdle, bool revertUsable);
+    // Hides what belongs to the moment: the pick lists, the week-count callout and the
+    // missing-teacher warning (on a mode switch).
+    void hideTransients();
+    // NetUchit's result: the warning blinks while lessons lack a teacher.
+    void showMissingTeachers(const MissingTeacherList &list);
+
+Q_SIGNALS:
+    void panelToggleClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void onTool(Tool tool);
+    void img_SB1Click();
+    void sDateTimePicker1ClPicker();
+    void sDateTimePicker2ClPicker();
+    void sDateTimePicker3ClPicker();
+    void rctSetClick(int day);
+    // Focuses lesson cell (1, 1) when it is shown, with the frame and the teacher label.
+    void focusFirstCell();
+    void goToCell(const CellRef &cell);
+    // Shows the grid after a handler and applies its focus, frame, label and counts.
+    void showOutcome(const EntryOutcome &outcome);
+    void showWeekCount(const WeekCount &count, CellPos cell);
+    void Img_MiganClick();
+
+    Session &m_session;
+    UserPrompts &m_prompts;
+    Database *m_db = nullptr;
+    QLabel *m_panelToggle;
+    ToolPanel *m_tools;
+    DateBar *m_dateBar;
+    GridView *m_grid;
+    LessonEntryHandlers *m_entry;
+    DisplayOptionHandlers *m_options;
+    LockCommands *m_locks;
+    WeekCountCallout *m_callout;
+    MissingTeacherWarning *m_warning;
+    MissingTeacherPanel *m_netUch;
+};
+
+} // namespace kranvel
