@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-5compat-dev libqt6core5compat6
   qt6-qpa-plugins libgl-dev
   qtkeychain-qt6-dev

@@ -37,7 +37,7 @@ void WaitPicture::paintEvent(QPaintEvent *) {
     for (int k = 0; k < 10; ++k) {
         const qreal angle = 2 * M_PI * k / 10 - M_PI / 2;
         QColor dot(0x00, 0x61, 0xB0);
-        dot.setAlphaF(0.15 + 0.085 * k);
+        dot.setAlphaF(0.15f + 0.085f * static_cast<float>(k));
         p.setBrush(dot);
         p.drawEllipse(centre + QPointF(qCos(angle), qSin(angle)) * radius, Size * 0.05,
                       Size * 0.05);
