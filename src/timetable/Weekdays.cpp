@@ -58,6 +58,21 @@ QString DateShort(const QDate &date) {
     return date.toString(shortDateFormat());
 }
 
+QString DataSlov(const QDate &date) {
+    static const std::array<QString, 12> months{
+        QStringLiteral("января"),  QStringLiteral("февраля"), QStringLiteral("марта"),
+        QStringLiteral("апреля"),  QStringLiteral("мая"),     QStringLiteral("июня"),
+        QStringLiteral("июля"),    QStringLiteral("августа"), QStringLiteral("сентября"),
+        QStringLiteral("октября"), QStringLiteral("ноября"),  QStringLiteral("декабря"),
+    };
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1 %2 %3 года")
+        .arg(date.day())
+        .arg(months.at(date.month() - 1))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
 QDate parseDateShort(const QString &text) {
     return QDate::fromString(text, shortDateFormat());
 }

@@ -21,6 +21,9 @@ int NumDnya(const QString &name);
 // machine's locale, so a short date with "/" can never turn into a path.
 QString DateShort(const QDate &date);
 
+// The date in words, the month in the genitive: "1 января 2026 года".
+QString DataSlov(const QDate &date);
+
 // Reads a file name made by DateShort back as a date; invalid when it is none.
 QDate parseDateShort(const QString &text);
 

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void weekdayNumbers();
     void shortDateIgnoresTheLocale_data();
     void shortDateIgnoresTheLocale();
+    void dateInWords_data();
+    void dateInWords();
 };
 
 void TestWeekdays::namesOfADate_data() {
@@ -69,6 +71,22 @@ void TestWeekdays::shortDateIgnoresTheLocale() {
     QCOMPARE(text, QStringLiteral("05.03.2025"));
     QCOMPARE(back, QDate(2025, 3, 5));
     QVERIFY(!none.isValid());
+}
+
+void TestWeekdays::dateInWords_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("first of January") << QDate(2026, 1, 1) << QStringLiteral("1 января 2026 года");
+    QTest::newRow("last of the year")
+        << QDate(2025, 12, 31) << QStringLiteral("31 декабря 2025 года");
+    QTest::newRow("May") << QDate(2025, 5, 9) << QStringLiteral("9 мая 2025 года");
+    QTest::newRow("September") << QDate(2025, 9, 1) << QStringLiteral("1 сентября 2025 года");
+}
+
+void TestWeekdays::dateInWords() {
+    QFETCH(QDate, date);
+    QFETCH(QString, words);
+    QCOMPARE(DataSlov(date), words);
 }
 
 QTEST_GUILESS_MAIN(TestWeekdays)
