@@ -148,6 +148,8 @@ void ReportWindow::buildStatusStrip(QWidget *strip) {
     note->setStyleSheet(QStringLiteral("color: #717171;"));
     row->addWidget(note);
     m_reading = label(QStringLiteral("Label23"), QString(), strip);
+    m_reading->setMinimumWidth(
+        QFontMetrics(m_reading->font()).horizontalAdvance(QStringLiteral("00.00.0000")) + 8);
     row->addWidget(m_reading);
     m_skipped = label(QStringLiteral("LabelSkipped"), QString(), strip);
     m_skipped->setStyleSheet(QStringLiteral("color: #C00000;"));

@@ -69,6 +69,10 @@ void PlanFactChart::paintEvent(QPaintEvent *) {
     drawSwatch(p, 10, 8, PlanColour, QStringLiteral("План"));
     drawSwatch(p, 90, 8, FactColour, QStringLiteral("Факт"));
     drawSwatch(p, 170, 8, ShortColour, QStringLiteral("Факт меньше плана"));
+    p.setPen(QColor(0x71, 0x71, 0x71));
+    p.drawText(QRect(340, 8, std::max(0, width() - 350), 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("План — уроки сетки на каждый день периода, факт — уроки "
+                              "сохраненных дней"));
     if (m_items.isEmpty()) {
         p.setPen(TextColour);
         p.drawText(rect().adjusted(0, Top, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
