@@ -3,6 +3,7 @@
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/TeacherHoursPanel.h"
 #include "app/widgets/DatePicker.h"
+#include "app/widgets/PlanFactChart.h"
 #include "app/widgets/ReportGrid.h"
 #include "app/widgets/ToolButton.h"
 #include "reports/HtmlClipboard.h"
@@ -10,6 +11,7 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void datedReportOverARange();
     void runStaysDisabledUntilADateIsChosen();
     void damagedDayIsNamed();
+    void chartOfPlanAgainstFact();
+    void closingStopsTheCount();
     void templateWeekFilledAtOnce();
     void copyPutsTheTableOnTheClipboard();
     void teacherHoursOfTheDay();
@@ -186,6 +190,60 @@ void TestReportWindow::damagedDayIsNamed() {
     QCOMPARE(rowsOf(window->table()), QStringList{"Физика|1||"});
     QCOMPARE(in<QLabel>(window, "LabelSkipped")->text(),
              QStringLiteral("Не удалось прочитать и не учтены: 04.03.2025"));
+}
+
+void TestReportWindow::chartOfPlanAgainstFact() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "Физика", "Химия"}});
+    clickTool(school, Tool::HoursReport);
+    ReportWindow *window = report(school);
+    auto *toggle = in<QPushButton>(window, "ChartToggle");
+    // Nothing is counted yet: no chart.
+    QVERIFY(toggle->isVisible());
+    QVERIFY(!toggle->isEnabled());
+    window->close();
+
+    // Monday of the template: Физика in 5а, so two Mondays plan two lessons of 5а.
+    school.session().Setka[1].SetkaMasUr[1][1] = QStringLiteral("Физика");
+    runDated(school, Monday, Monday.addDays(7));
+    QVERIFY(toggle->isEnabled());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(in(window, "ChartArea")->isVisible());
+    QVERIFY(!window->table()->isVisible());
+    auto *chart = in<PlanFactChart>(window, "PlanFactChart");
+    QCOMPARE(chart->items().size(), 3);
+    QCOMPARE(chart->items().at(0).name, QStringLiteral("5а"));
+    QCOMPARE(chart->items().at(0).plan, 2);
+    QCOMPARE(chart->items().at(0).fact, 1);
+
+    in<QComboBox>(window, "ChartBy")->setCurrentIndex(1);
+    QCOMPARE(chart->items().size(), 2); // Иванов И.И. and Петрова А.А.
+    QCOMPARE(chart->items().at(0).name, QStringLiteral("Иванов И.И."));
+    QCOMPARE(chart->items().at(0).plan, 2);
+    QCOMPARE(chart->items().at(0).fact, 2);
+
+    // A new range empties the table and puts the table back in view.
+    pickDate(window->endPicker(), Monday);
+    QVERIFY(!toggle->isEnabled());
+    QVERIFY(window->table()->isVisible());
+}
+
+void TestReportWindow::closingStopsTheCount() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "", ""}});
+    clickTool(school, Tool::HoursReport);
+    ReportWindow *window = report(school);
+    pickDate(window->startPicker(), Monday.addDays(-300));
+    QSignalSpy filled(window, &ReportWindow::filled);
+    QTest::mouseClick(in(window, "Rectangle45"), Qt::LeftButton);
+    QVERIFY(window->isRunning());
+    window->close();
+    QVERIFY(!window->isRunning());
+    QVERIFY(school.page()->isEnabled());
+    QTest::qWait(50);
+    QCOMPARE(filled.count(), 0);
+    QVERIFY(!in(window, "sProgressBar1")->isVisible());
+    QVERIFY(window->startPicker()->isEnabled());
 }
 
 void TestReportWindow::templateWeekFilledAtOnce() {
