@@ -405,7 +405,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     m_session.RecExit = 1;
-    m_report->close();
+    if (m_report->isVisible())
+        m_report->close();
     event->accept();
 }
 

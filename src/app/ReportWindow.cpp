@@ -196,7 +196,9 @@ void ReportWindow::open() {
 
 void ReportWindow::closeEvent(QCloseEvent *event) {
     stopRun();
-    m_formEnable(true);
+    // FormClose: the main window, disabled while the report is shown, is usable again.
+    if (isVisible())
+        m_formEnable(true);
     QWidget::closeEvent(event);
 }
 
