@@ -82,6 +82,9 @@ protected:
 private:
     void onTool(Tool tool);
     void img_SB1Click();
+    // img_SB2Click and img_SB12Click: writes the document with the pages disabled and the
+    // waiting picture shown, then opens it with the desktop shell.
+    void exportDocument(Tool tool);
     void sDateTimePicker1ClPicker();
     void sDateTimePicker2ClPicker();
     void sDateTimePicker3ClPicker();
@@ -96,6 +99,7 @@ private:
 
     Session &m_session;
     UserPrompts &m_prompts;
+    std::function<void(bool)> m_formEnable;
     Database *m_db = nullptr;
     QLabel *m_panelToggle;
     ToolPanel *m_tools;
