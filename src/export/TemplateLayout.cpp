@@ -12,7 +12,7 @@ namespace {
 // Size of the day names in the document, in points.
 constexpr int DayNameSize = 12;
 // Widths of the day-name and the lesson-number columns in the document, in points.
-constexpr double DayColumnWidth = 22;
+constexpr double DayColumnWidth = 30;
 constexpr double NumberColumnWidth = 16;
 // Empty rows between the two tables of "две разные таблицы" in the worksheet.
 constexpr int SheetTableGap = 4;

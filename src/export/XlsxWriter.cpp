@@ -14,6 +14,8 @@ namespace {
 // Excel's width of a column of the default font, in characters.
 constexpr double DefaultColumnWidth = 8.43;
 constexpr double WidestColumn = 40;
+// Excel's height of a line of the default font, in points.
+constexpr double LineHeight = 15;
 constexpr uint8_t PaperA4 = 9;
 
 // The formats of the workbook, one per combination of the cell styles in use.
@@ -76,6 +78,27 @@ void fitColumns(lxw_worksheet *worksheet, const DocTable &cells) {
     }
 }
 
+// The height of each row: the layout's own, or enough for its cell with the most lines, since
+// a row's height is not fitted to wrapped text when the workbook is opened.
+QMap<int, double> rowHeights(const DocTable &cells) {
+    QMap<int, double> heights = cells.rowHeights();
+    for (int r = 1; r <= cells.rows(); ++r) {
+        if (heights.contains(r))
+            continue;
+        qsizetype lines = 1;
+        for (int c = 1; c <= cells.columns(); ++c) {
+            const DocCell &cell = cells.cell(r, c);
+            const CellRange *merge = cells.mergeAt(r, c);
+            if (cell.upward || (merge && merge->lastRow > merge->firstRow))
+                continue;
+            lines = qMax(lines, cell.text.count(QLatin1Char('\n')) + 1);
+        }
+        if (lines > 1)
+            heights.insert(r, static_cast<double>(lines) * LineHeight);
+    }
+    return heights;
+}
+
 lxw_error writeCell(lxw_worksheet *worksheet, int row, int column, const DocCell &cell,
                     lxw_format *format) {
     const auto r = static_cast<lxw_row_t>(row - 1);
@@ -113,7 +136,8 @@ lxw_error writeSheet(lxw_worksheet *worksheet, Formats &formats, const SheetLayo
             cell.text.toUtf8().constData(),
             formats.of(cell, sheet.bordered(range.firstRow, range.firstColumn))));
     }
-    for (auto it = cells.rowHeights().cbegin(); it != cells.rowHeights().cend(); ++it)
+    const QMap<int, double> heights = rowHeights(cells);
+    for (auto it = heights.cbegin(); it != heights.cend(); ++it)
         keep(worksheet_set_row(worksheet, static_cast<lxw_row_t>(it.key() - 1), it.value(),
                                nullptr));
     fitColumns(worksheet, cells);

@@ -217,7 +217,14 @@ void TestDayExport::sheetTables() {
     for (const ReadRange &bordered : borders)
         QVERIFY(sheet.bordered(bordered));
     QCOMPARE(Size(sheet.lastRow(), sheet.lastColumn()), extent);
-    QCOMPARE(sheet.rowHeights.keys(), tallRows);
+    // Two lines of text make a row twice the default height; the titles of the shifts have
+    // two lines and are 30 points high.
+    for (int r = 1; r <= extent.first; ++r) {
+        bool twoLines = false;
+        for (int c = 1; c <= extent.second; ++c)
+            twoLines = twoLines || sheet.cell(r, c).text.contains(QLatin1Char('\n'));
+        QCOMPARE(sheet.rowHeights.value(r), twoLines ? 30.0 : 0.0);
+    }
     for (const int row : tallRows)
         QCOMPARE(sheet.rowHeights.value(row), 30.0);
     for (const int row : emptyRows) {
