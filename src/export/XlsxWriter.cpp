@@ -174,8 +174,9 @@ bool writeXlsx(const SheetLayout &sheet, const QString &path, QString *error) {
     if (!worksheet) {
         lxw_workbook_free(workbook);
         if (error)
-            *error = QStringLiteral("Недопустимое имя листа \"%1\": %2")
-                         .arg(sheet.name, reason(nameError));
+            *error =
+                QStringLiteral("Не удалось добавить лист \"%1\"").arg(sheet.name) +
+                (nameError == LXW_NO_ERROR ? QString() : QStringLiteral(": ") + reason(nameError));
         return false;
     }
     Formats formats(workbook);
