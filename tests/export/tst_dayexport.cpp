@@ -1,5 +1,8 @@
 #include "export/DocumentExport.h"
 #include "export/ExportSchool.h"
+#include "export/FileReplace.h"
+#include "export/SheetLayout.h"
+#include "export/XlsxWriter.h"
 #include "support/OfficeFiles.h"
 #include "support/ScriptedPrompts.h"
 
@@ -127,6 +130,7 @@ private Q_SLOTS:
     void declinedQuestionTouchesNothing();
     void failedWriteKeepsTheOldDocument_data();
     void failedWriteKeepsTheOldDocument();
+    void writerFailingHalfwayKeepsTheOldDocument();
 };
 
 void TestDayExport::sheetTables_data() {
@@ -628,6 +632,49 @@ void TestDayExport::failedWriteKeepsTheOldDocument() {
                                               path + QStringLiteral("\r\n")),
              qPrintable(prompts.lastMessage()));
     QCOMPARE(folderContent(school.dir.path()), before);
+}
+
+// A writer that fails after it has begun its file leaves the old document as it was and no
+// temporary file behind; a writer that succeeds replaces it.
+void TestDayExport::writerFailingHalfwayKeepsTheOldDocument() {
+    ExportSchool school(1);
+    const QString path = school.path(QStringLiteral("raspisanie/03.09.2025.xlsx"));
+    QVERIFY(writeFile(path, "old document"));
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+    QString error;
+    const bool halfway = replaceFile(
+        path,
+        [](const QString &temp, QString *reason) {
+            writeFile(temp, "half a document");
+            *reason = QStringLiteral("Диск заполнен");
+            return false;
+        },
+        &error);
+    QVERIFY(!halfway);
+    QCOMPARE(error, QStringLiteral("Диск заполнен"));
+
+    SheetLayout badName;
+    badName.name = QStringLiteral("[лист]");
+    QVERIFY(!replaceFile(
+        path,
+        [&badName](const QString &temp, QString *reason) {
+            return writeXlsx(badName, temp, reason);
+        },
+        &error));
+    QVERIFY(error.contains(badName.name));
+    QCOMPARE(folderContent(school.dir.path()),
+             (QMap<QString, QByteArray>{{"raspisanie/03.09.2025.xlsx", "old document"}}));
+
+    SheetLayout good;
+    good.name = QStringLiteral("Лист");
+    good.cells.at(1, 1).text = QStringLiteral("новый");
+    QVERIFY(replaceFile(
+        path,
+        [&good](const QString &temp, QString *reason) { return writeXlsx(good, temp, reason); },
+        &error));
+    QCOMPARE(readXlsx(path).cell(1, 1).text, QStringLiteral("новый"));
+    QCOMPARE(QFile::permissions(path), permissions); // not those of a private temporary file
+    QCOMPARE(folderContent(school.dir.path()).keys(), QStringList{"raspisanie/03.09.2025.xlsx"});
 }
 
 QTEST_GUILESS_MAIN(TestDayExport)
