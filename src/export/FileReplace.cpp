@@ -26,7 +26,7 @@ bool replaceFile(const QString &path, const FileWrite &write, QString *error) {
         return failed(error, QStringLiteral("Не удалось создать папку ") +
                                  QDir::toNativeSeparators(folder));
     if (target.isDir())
-        return failed(error, QStringLiteral("На этом месте находится папка"));
+        return failed(error, QStringLiteral("На месте файла находится папка"));
 
     QTemporaryFile temp(QDir(folder).filePath(QStringLiteral(".~") + target.completeBaseName() +
                                               QStringLiteral("-XXXXXX.") + target.suffix()));
