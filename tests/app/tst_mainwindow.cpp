@@ -1,6 +1,6 @@
 #include "app/FakeCredentialStore.h"
 #include "app/MainWindow.h"
-#include "app/SingleInstanceGuard.h"
+#include "db/SingleInstanceGuard.h"
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/OverlayPanel.h"
 #include "app/widgets/TabStrip.h"
