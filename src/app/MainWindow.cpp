@@ -2,7 +2,6 @@
 
 #include "app/KeychainCredentialStore.h"
 #include "app/ServerPassword.h"
-#include "db/SingleInstanceGuard.h"
 #include "app/WindowSizeRules.h"
 #include "app/grid/GridView.h"
 #include "app/pages/ArrangeRunner.h"
@@ -21,6 +20,7 @@
 #include "app/widgets/WeekdayStrip.h"
 #include "db/BlockedSubjects.h"
 #include "db/Database.h"
+#include "db/SingleInstanceGuard.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
 #include "timetable/DatedTimetables.h"

@@ -24,21 +24,19 @@ const QString SaveOption = QStringLiteral("save");
 const QString JsonOption = QStringLiteral("json");
 
 struct RunChoices {
-    qint64 passes = 0;
+    qint64 passes = 0; // 0: the stored number of passes
     qint64 seed = 0;
     qint64 maxSteps = ArrangeCommand::DefaultMaxSteps;
 };
 
-bool readChoices(const Options &options, int storedPasses, RunChoices *choices,
-                 QString *error) {
-    choices->passes = storedPasses;
+bool readChoices(const Options &options, RunChoices *choices, QString *error) {
     choices->seed = ArrangeRandom::clockSeed();
     return options.number(PassesOption, SettingsStore::MinPasses, SettingsStore::MaxPasses,
                           &choices->passes, error) &&
            options.number(SeedOption, 0, std::numeric_limits<quint32>::max(), &choices->seed,
                           error) &&
-           options.number(MaxStepsOption, 1, std::numeric_limits<int>::max(),
-                          &choices->maxSteps, error);
+           options.number(MaxStepsOption, 1, std::numeric_limits<int>::max(), &choices->maxSteps,
+                          error);
 }
 
 // Runs the passes; a pass that reaches maxSteps repair steps, and Ctrl+C, request the stop.
@@ -102,22 +100,21 @@ QList<CommandOption> ArrangeCommand::options() const {
 int ArrangeCommand::run(const CommandContext &context, const Options &options) {
     Console &console = context.console;
     QDate date;
+    RunChoices choices;
     QString error;
-    if (!dateOption(options, &date, &error)) {
+    if (!dateOption(options, &date, &error) || !readChoices(options, &choices, &error)) {
         console.error(error);
         return exitStatus::Error;
     }
     CliWorkspace workspace(context.workspace);
-    RunChoices choices;
-    if (!workspace.open(&error) ||
-        !readChoices(options, workspace.session().max_prohod, &choices, &error) ||
-        !workspace.loadDate(date, &error)) {
+    if (!workspace.open(&error) || !workspace.loadDate(date, &error)) {
         console.error(error);
         return exitStatus::Error;
     }
     Session &session = workspace.session();
     CliPrompts &prompts = workspace.prompts();
-    session.max_prohod = int(choices.passes);
+    if (choices.passes > 0)
+        session.max_prohod = int(choices.passes);
 
     // The run starts without the editor's question: nobody is there to answer it, and the
     // file of the day changes only when the result is saved.

@@ -30,10 +30,10 @@ QString jsonReport(const Session &session, const QDate &date, const DayFindings 
     using namespace json;
     QStringList teacherClashes;
     for (const DayFindings::TeacherClashes &clash : findings.teacherClashes) {
-        teacherClashes << object({{QStringLiteral("row"), number(clash.row)},
-                                  {QStringLiteral("teacher"), string(clash.teacher)},
-                                  {QStringLiteral("classes"),
-                                   strings(classNames(session, clash.columns))}});
+        teacherClashes << object(
+            {{QStringLiteral("row"), number(clash.row)},
+             {QStringLiteral("teacher"), string(clash.teacher)},
+             {QStringLiteral("classes"), strings(classNames(session, clash.columns))}});
     }
     QStringList roomClashes;
     for (const DayFindings::RoomClashes &clash : findings.roomClashes) {
@@ -64,8 +64,7 @@ QString jsonReport(const Session &session, const QDate &date, const DayFindings 
                    {QStringLiteral("idleTotal"), number(findings.idleTotal)}});
 }
 
-QStringList humanReport(const Session &session, const QDate &date,
-                        const DayFindings &findings) {
+QStringList humanReport(const Session &session, const QDate &date, const DayFindings &findings) {
     const QString dash = QStringLiteral(" — ");
     const QString separator = QStringLiteral(", ");
     QStringList lines{QStringLiteral("Расписание на ") + DateShort(date) + separator + day(date)};
@@ -97,7 +96,9 @@ QStringList humanReport(const Session &session, const QDate &date,
         lines << QStringLiteral("Учителя:");
         for (const DayFindings::TeacherDay &teacher : findings.teachers) {
             lines << QStringLiteral("  ") + teacher.name +
-                         QStringLiteral(": уроков %1, окон %2").arg(teacher.lessons).arg(teacher.idle);
+                         QStringLiteral(": уроков %1, окон %2")
+                             .arg(teacher.lessons)
+                             .arg(teacher.idle);
         }
     }
     lines << QStringLiteral("Всего окон: %1").arg(findings.idleTotal);

@@ -19,9 +19,7 @@ CliWorkspace::CliWorkspace(const QString &folder)
     m_session.adr = folder;
 }
 
-CliWorkspace::~CliWorkspace() {
-    m_session.checks = nullptr;
-}
+CliWorkspace::~CliWorkspace() = default;
 
 QString CliWorkspace::failure(const QString &fallback) const {
     const QString reported = m_prompts.firstError();
@@ -43,9 +41,8 @@ bool CliWorkspace::open(QString *error) {
                              .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    m_checks = std::make_unique<DayChecks>(m_session, m_prompts, [this] {
-        sCheckListBox1Checked(m_session, *m_database);
-    });
+    m_checks = std::make_unique<DayChecks>(
+        m_session, m_prompts, [this] { sCheckListBox1Checked(m_session, *m_database); });
     m_session.checks = m_checks.get();
     m_session.chek_pderm = 1;
     return true;
@@ -54,8 +51,8 @@ bool CliWorkspace::open(QString *error) {
 bool CliWorkspace::loadDate(const QDate &date, QString *error) {
     const QString file = timetableFile(date);
     if (!QFileInfo(QDir(m_session.adr).filePath(file)).isFile()) {
-        *error = QStringLiteral("А расписания на ") + DateShort(date) +
-                 QStringLiteral(" не существует");
+        *error =
+            QStringLiteral("А расписания на ") + DateShort(date) + QStringLiteral(" не существует");
         return false;
     }
     m_session.targetDate = date;

@@ -102,8 +102,8 @@ void CommandLine::printHelp() {
     const QString name = programName();
     m_console.out(name + QStringLiteral(": расписание рабочей папки без окна редактора."));
     m_console.out(QString());
-    m_console.out(QStringLiteral("Использование: %1 [--workspace ПАПКА] КОМАНДА [ПАРАМЕТРЫ]")
-                      .arg(name));
+    m_console.out(
+        QStringLiteral("Использование: %1 [--workspace ПАПКА] КОМАНДА [ПАРАМЕТРЫ]").arg(name));
     m_console.out(QStringLiteral("               %1 КОМАНДА --help").arg(name));
     m_console.out(QString());
     m_console.out(QStringLiteral("Команды:"));

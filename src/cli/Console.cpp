@@ -53,22 +53,24 @@ void Console::beginProgress() {
 void Console::progress(const QString &text) {
     if (!m_terminal || !m_sinceBegin.isValid() || m_sinceBegin.elapsed() < ProgressDelayMs)
         return;
-    if (m_sinceShown.isValid() && m_sinceShown.elapsed() < ProgressRefreshMs)
+    if (text == m_progressText ||
+        (m_sinceShown.isValid() && m_sinceShown.elapsed() < ProgressRefreshMs))
         return;
     m_sinceShown.start();
-    const QString padding(qMax<qsizetype>(m_progressWidth - text.size(), 0), QLatin1Char(' '));
+    const QString padding(qMax<qsizetype>(m_progressText.size() - text.size(), 0),
+                          QLatin1Char(' '));
     write(stderr, QLatin1Char('\r') + text + padding);
-    m_progressWidth = text.size();
+    m_progressText = text;
     m_progressShown = true;
 }
 
 void Console::endProgress() {
     if (!m_progressShown)
         return;
-    write(stderr, QLatin1Char('\r') + QString(m_progressWidth, QLatin1Char(' ')) +
-                      QLatin1Char('\r'));
+    write(stderr,
+          QLatin1Char('\r') + QString(m_progressText.size(), QLatin1Char(' ')) + QLatin1Char('\r'));
     m_progressShown = false;
-    m_progressWidth = 0;
+    m_progressText.clear();
 }
 
 } // namespace kranvel

@@ -29,7 +29,7 @@ public:
 private:
     bool m_terminal = false;
     bool m_progressShown = false;
-    qsizetype m_progressWidth = 0;
+    QString m_progressText;
     QElapsedTimer m_sinceBegin;
     QElapsedTimer m_sinceShown;
 };

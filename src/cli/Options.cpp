@@ -26,8 +26,9 @@ bool Options::parse(const QList<CommandOption> &known, const QStringList &argume
         }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
-        const auto option = std::find_if(known.cbegin(), known.cend(),
-                                         [&name](const CommandOption &o) { return o.name == name; });
+        const auto option =
+            std::find_if(known.cbegin(), known.cend(),
+                         [&name](const CommandOption &o) { return o.name == name; });
         if (option == known.cend()) {
             *error = QStringLiteral("неизвестный параметр «--%1»").arg(name);
             return false;
@@ -47,7 +48,8 @@ bool Options::parse(const QList<CommandOption> &known, const QStringList &argume
         } else if (k + 1 < arguments.size()) {
             value = arguments.at(++k);
         } else {
-            *error = QStringLiteral("у параметра --%1 нет значения %2").arg(name, option->valueName);
+            *error =
+                QStringLiteral("у параметра --%1 нет значения %2").arg(name, option->valueName);
             return false;
         }
         parsed.m_values.insert(name, value);
@@ -80,7 +82,8 @@ QStringList Options::helpLines(const QList<CommandOption> &known) {
         width = std::max(width, usageOf(option).size());
     QStringList lines;
     for (const CommandOption &option : known)
-        lines << QStringLiteral("  ") + usageOf(option).leftJustified(width + 2) + option.description;
+        lines << QStringLiteral("  ") + usageOf(option).leftJustified(width + 2) +
+                     option.description;
     return lines;
 }
 

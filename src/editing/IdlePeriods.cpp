@@ -51,8 +51,7 @@ int Okna(Session &session, int rezim) {
 
 QHash<QString, int> idleByTeacher(const Session &session) {
     QHash<QString, int> idle;
-    forEachIdleGap(session.grid, [&idle](const GridCell &, TeacherNameViews names, int k1,
-                                         int k2) {
+    forEachIdleGap(session.grid, [&idle](const GridCell &, TeacherNameViews names, int k1, int k2) {
         if (!names.uch1.isEmpty())
             idle[names.uch1.toString()] += qMax(k1, 0);
         if (!names.uch2.isEmpty())

@@ -25,6 +25,10 @@ void startupChoosers(Session &session) {
 }
 
 bool readSchool(Session &session, Database &db) {
+    // The settings fall back to their defaults when a read fails: a database that cannot be
+    // read (locked, damaged) is found by a read that reports it, before them.
+    if (!readClasses(session, db))
+        return false;
     SettingsStore store(session, db);
     session.zapret = 1;
     const bool settingsOk = store.LoadSetDB();

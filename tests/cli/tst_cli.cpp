@@ -9,6 +9,8 @@
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +66,26 @@ QMap<QString, QByteArray> snapshot(const QString &folder) {
     return files;
 }
 
+// Another program holding the database in a write transaction while it exists.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const QString &path) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+        db.setDatabaseName(path);
+        m_held = db.open() && QSqlQuery(QStringLiteral("BEGIN EXCLUSIVE"), db).isActive();
+    }
+    ~ExclusiveHolder() {
+        QSqlDatabase::database(Connection, false).close();
+        QSqlDatabase::removeDatabase(Connection);
+    }
+
+    bool isHeld() const { return m_held; }
+
+private:
+    static inline const QString Connection = QStringLiteral("holder");
+    bool m_held = false;
+};
+
 // A workspace with three classes, three teachers and days written by the core's save.
 class School {
 public:
@@ -75,8 +97,9 @@ public:
                    addTeacher(db, QStringLiteral("Иванова И.И."), 1,
                               {QStringLiteral("Математика\r"), QStringLiteral("Математика\r"),
                                QString()}) &&
-                   addTeacher(db, QStringLiteral("Петров П.П."), 2,
-                              {QStringLiteral("Физика\r"), QString(), QStringLiteral("Физика\r")}) &&
+                   addTeacher(
+                       db, QStringLiteral("Петров П.П."), 2,
+                       {QStringLiteral("Физика\r"), QString(), QStringLiteral("Физика\r")}) &&
                    addTeacher(db, QStringLiteral("Сидорова С.С."), 3,
                               {QStringLiteral("Русский язык\r"), QStringLiteral("Литература\r"),
                                QStringLiteral("Литература\r")});
@@ -124,6 +147,8 @@ private Q_SLOTS:
     void errorsGiveOneLineAndStatusTwo_data();
     void errorsGiveOneLineAndStatusTwo();
     void missingDatabaseIsNotCreated();
+    void unreadableDatabaseIsAnError_data();
+    void unreadableDatabaseIsAnError();
     void runningEditorRefusesTheTool();
     void helpAndVersion();
 
@@ -158,9 +183,9 @@ void TestCli::checkListsClashesMissingTeachersAndIdle() {
     QVERIFY(school.isValid());
     QVERIFY(school.writeDay(Monday, checkedDay));
 
-    const Run result = run({QStringLiteral("check"), QStringLiteral("--date"),
-                            QStringLiteral("12.05.2025")},
-                           school.path());
+    const Run result =
+        run({QStringLiteral("check"), QStringLiteral("--date"), QStringLiteral("12.05.2025")},
+            school.path());
     QCOMPARE(result.err, QString());
     QCOMPARE(result.status, 1);
     QCOMPARE(result.out, QStringLiteral("Расписание на 12.05.2025, Понедельник\n"
@@ -183,10 +208,9 @@ void TestCli::checkGivesTheJsonObject() {
     QVERIFY(school.writeDay(Monday, checkedDay));
 
     // --workspace instead of the current folder.
-    const Run result =
-        run({QStringLiteral("--workspace"), school.path(), QStringLiteral("check"),
-             QStringLiteral("--date=12.05.2025"), QStringLiteral("--json")},
-            m_tmp->path());
+    const Run result = run({QStringLiteral("--workspace"), school.path(), QStringLiteral("check"),
+                            QStringLiteral("--date=12.05.2025"), QStringLiteral("--json")},
+                           m_tmp->path());
     QCOMPARE(result.err, QString());
     QCOMPARE(result.status, 1);
     const QString expected = QStringLiteral(
@@ -249,9 +273,9 @@ void TestCli::commandsWithoutSaveChangeNothing() {
     QVERIFY(school.writeDay(Tuesday, clashingDay));
     const QMap<QString, QByteArray> before = snapshot(school.path());
 
-    const Run result = run(arguments + QStringList{QStringLiteral("--date"),
-                                                   QStringLiteral("13.05.2025")},
-                           school.path());
+    const Run result =
+        run(arguments + QStringList{QStringLiteral("--date"), QStringLiteral("13.05.2025")},
+            school.path());
     QCOMPARE(result.err, QString());
     QCOMPARE(result.status, status);
     QVERIFY(snapshot(school.path()) == before);
@@ -272,9 +296,10 @@ void TestCli::olderFileIsReadWithoutRewritingIt() {
                            school.path());
     QCOMPARE(result.err, QString());
     QCOMPARE(result.status, 1);
-    QVERIFY2(result.out.contains(QStringLiteral(
-                 R"("teacherClashes": [{"row": 1, "teacher": "Петров П.П.", "classes": ["5а", "6а"]}])")),
-             qPrintable(result.out));
+    QVERIFY2(
+        result.out.contains(QStringLiteral(
+            R"("teacherClashes": [{"row": 1, "teacher": "Петров П.П.", "classes": ["5а", "6а"]}])")),
+        qPrintable(result.out));
     QFile after(school.dayFile(Monday));
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), bytes);
@@ -298,15 +323,15 @@ void TestCli::errorsGiveOneLineAndStatusTwo_data() {
                        QStringLiteral("12.05.2025"), QStringLiteral("--save")}
         << QStringLiteral("Не удалось открыть расписание 12.05.2025.ini: во второй строке нет "
                           "числа уроков и числа классов");
-    QTest::newRow("unknown date")
-        << QByteArray() << check << QStringLiteral("А расписания на 12.05.2025 не существует");
+    QTest::newRow("unknown date") << QByteArray() << check
+                                  << QStringLiteral("А расписания на 12.05.2025 не существует");
     QTest::newRow("no date") << QByteArray() << QStringList{QStringLiteral("check")}
                              << QStringLiteral("не указана дата: --date дд.мм.гггг");
-    QTest::newRow("no such date")
-        << QByteArray()
-        << QStringList{QStringLiteral("check"), QStringLiteral("--date"),
-                       QStringLiteral("31.02.2025")}
-        << QStringLiteral("неверная дата «31.02.2025»: нужна дата вида дд.мм.гггг");
+    QTest::newRow("no such date") << QByteArray()
+                                  << QStringList{QStringLiteral("check"), QStringLiteral("--date"),
+                                                 QStringLiteral("31.02.2025")}
+                                  << QStringLiteral(
+                                         "неверная дата «31.02.2025»: нужна дата вида дд.мм.гггг");
     QTest::newRow("unknown option")
         << QByteArray() << QStringList{QStringLiteral("check"), QStringLiteral("--bogus")}
         << QStringLiteral("неизвестный параметр «--bogus» (справка: kranvel-cli --help)");
@@ -347,13 +372,49 @@ void TestCli::missingDatabaseIsNotCreated() {
     day.close();
     const QMap<QString, QByteArray> before = snapshot(empty.path());
 
-    const Run result = run({QStringLiteral("check"), QStringLiteral("--date"),
-                            QStringLiteral("12.05.2025")},
-                           empty.path());
+    const Run result =
+        run({QStringLiteral("check"), QStringLiteral("--date"), QStringLiteral("12.05.2025")},
+            empty.path());
     QCOMPARE(result.status, 2);
     QCOMPARE(result.err, QStringLiteral("В папке %1 нет базы данных data.bcs\n")
                              .arg(QDir::toNativeSeparators(empty.path())));
     QVERIFY(snapshot(empty.path()) == before);
+}
+
+void TestCli::unreadableDatabaseIsAnError_data() {
+    QTest::addColumn<bool>("locked"); // else damaged
+    QTest::newRow("damaged") << false;
+    QTest::newRow("locked by another program") << true;
+}
+
+void TestCli::unreadableDatabaseIsAnError() {
+    QFETCH(bool, locked);
+    School school;
+    QVERIFY(school.isValid());
+    QVERIFY(school.writeDay(Monday, checkedDay));
+    const QString database = QDir(school.path()).filePath(QStringLiteral("data.bcs"));
+    if (!locked) {
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    }
+    // Taken before the lock: closing any handle of the file would release the lock.
+    const QMap<QString, QByteArray> before = snapshot(school.path());
+    std::unique_ptr<ExclusiveHolder> holder;
+    if (locked) {
+        holder = std::make_unique<ExclusiveHolder>(database);
+        QVERIFY(holder->isHeld());
+    }
+
+    const Run result =
+        run({QStringLiteral("check"), QStringLiteral("--date"), QStringLiteral("12.05.2025")},
+            school.path());
+    holder.reset();
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.startsWith(QStringLiteral("Ошибка базы данных: ")), qPrintable(result.err));
+    QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+    QCOMPARE(result.out, QString());
+    QVERIFY(snapshot(school.path()) == before);
 }
 
 void TestCli::runningEditorRefusesTheTool() {
@@ -366,9 +427,9 @@ void TestCli::runningEditorRefusesTheTool() {
     QVERIFY(editor.waitForStarted() && editor.waitForReadyRead(10000));
     QCOMPARE(editor.readLine().trimmed(), QByteArray("held"));
 
-    const Run refused = run({QStringLiteral("check"), QStringLiteral("--date"),
-                             QStringLiteral("12.05.2025")},
-                            school.path());
+    const Run refused =
+        run({QStringLiteral("check"), QStringLiteral("--date"), QStringLiteral("12.05.2025")},
+            school.path());
     editor.kill();
     editor.waitForFinished();
     QCOMPARE(refused.status, 2);

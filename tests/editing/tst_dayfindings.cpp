@@ -77,19 +77,17 @@ void TestDayFindings::clashesAreWhatTheGridMarks_data() {
         << QStringList{"1,3|A|", "1,1|A|", "1,2|A|"} << QStringList{"1:A:1,2,3"} << QStringList{};
     QTest::newRow("the second teacher of a pair")
         << QStringList{"4,1|A, B|", "4,2|B|"} << QStringList{"4:B:1,2"} << QStringList{};
-    QTest::newRow("a name inside another name")
-        << QStringList{"1,1|Иванов|", "1,2|Иванова|"} << QStringList{"1:Иванов:1,2"}
-        << QStringList{};
-    QTest::newRow("two teachers, two rows")
-        << QStringList{"1,1|B|", "1,2|B|", "3,1|A|", "3,3|A|"}
-        << QStringList{"1:B:1,2", "3:A:1,3"} << QStringList{};
+    QTest::newRow("a name inside another name") << QStringList{"1,1|Иванов|", "1,2|Иванова|"}
+                                                << QStringList{"1:Иванов:1,2"} << QStringList{};
+    QTest::newRow("two teachers, two rows") << QStringList{"1,1|B|", "1,2|B|", "3,1|A|", "3,3|A|"}
+                                            << QStringList{"1:B:1,2", "3:A:1,3"} << QStringList{};
     QTest::newRow("rooms alone and in pairs")
         << QStringList{"1,1||12", "1,2||12\\14", "1,3||14"} << QStringList{}
         << QStringList{"1:12:1,2", "1:14:2,3"};
     QTest::newRow("one room twice in a cell")
         << QStringList{"2,1||7/7", "2,3||9"} << QStringList{} << QStringList{"2:7:1,3"};
-    QTest::newRow("no clash")
-        << QStringList{"1,1|A|12", "1,2|B|14", "2,1|B|12"} << QStringList{} << QStringList{};
+    QTest::newRow("no clash") << QStringList{"1,1|A|12", "1,2|B|14", "2,1|B|12"} << QStringList{}
+                              << QStringList{};
 }
 
 void TestDayFindings::clashesAreWhatTheGridMarks() {
@@ -129,8 +127,8 @@ void TestDayFindings::teachersLessonsAndIdle() {
     QStringList teachers;
     int sum = 0;
     for (const DayFindings::TeacherDay &teacher : findings.teachers) {
-        teachers << QStringLiteral("%1 %2 %3").arg(teacher.name).arg(teacher.lessons).arg(
-                        teacher.idle);
+        teachers
+            << QStringLiteral("%1 %2 %3").arg(teacher.name).arg(teacher.lessons).arg(teacher.idle);
         sum += teacher.idle;
     }
     QCOMPARE(teachers, (QStringList{"А 2 1", "Б 3 2", "В 1 0"}));
