@@ -90,8 +90,8 @@ QList<CommandOption> ArrangeCommand::options() const {
             {SeedOption, QStringLiteral("S"),
              QStringLiteral("начальное число случайного выбора (по умолчанию от часов)")},
             {MaxStepsOption, QStringLiteral("K"),
-             QStringLiteral("проход, не закончившийся за K шагов, останавливается (по умолчанию "
-                            "%1)")
+             QStringLiteral("проход, не закончившийся за K шагов, останавливает автоподбор, как "
+                            "«Стоп» (по умолчанию %1)")
                  .arg(DefaultMaxSteps)},
             {SaveOption, QString(), QStringLiteral("сохранить подобранное расписание")},
             {JsonOption, QString(), QStringLiteral("вывод одним объектом JSON")}};

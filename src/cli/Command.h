@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kranvel {
 
@@ -36,6 +37,9 @@ public:
     virtual QString summary() const = 0;
     // The options, for parsing and for the help.
     virtual QList<CommandOption> options() const = 0;
+    // The names of the arguments that follow the command word, each required, in order
+    // ("ПАПКА"); none by default.
+    virtual QStringList arguments() const { return {}; }
 
     // Runs with the parsed options; returns the exit status.
     virtual int run(const CommandContext &context, const Options &options) = 0;

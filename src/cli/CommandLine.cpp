@@ -77,10 +77,11 @@ int CommandLine::run(const QStringList &arguments) {
 
     QString error;
     Options generalOptions;
-    if (!Options::parse({workspaceOption}, general, &generalOptions, &error))
+    if (!Options::parse({workspaceOption}, {}, general, &generalOptions, &error))
         return fail(error);
     Options options;
-    if (!Options::parse(command->options() << workspaceOption, own, &options, &error))
+    if (!Options::parse(command->options() << workspaceOption, command->arguments(), own, &options,
+                        &error))
         return fail(error);
     if (generalOptions.isSet(WorkspaceOption) && options.isSet(WorkspaceOption))
         return fail(QStringLiteral("параметр --%1 указан дважды").arg(WorkspaceOption));
@@ -125,8 +126,11 @@ void CommandLine::printHelp() {
 }
 
 void CommandLine::printHelp(const Command &command) {
-    m_console.out(QStringLiteral("Использование: %1 [--workspace ПАПКА] %2 [ПАРАМЕТРЫ]")
-                      .arg(programName(), command.name()));
+    QString usage = QStringLiteral("Использование: %1 [--workspace ПАПКА] ").arg(programName()) +
+                    command.name();
+    for (const QString &argument : command.arguments())
+        usage += QLatin1Char(' ') + argument;
+    m_console.out(usage + QStringLiteral(" [ПАРАМЕТРЫ]"));
     m_console.out(command.summary());
     m_console.out(QString());
     m_console.out(QStringLiteral("Параметры:"));

@@ -15,14 +15,18 @@ QString usageOf(const CommandOption &option) {
 
 } // namespace
 
-bool Options::parse(const QList<CommandOption> &known, const QStringList &arguments,
-                    Options *options, QString *error) {
+bool Options::parse(const QList<CommandOption> &known, const QStringList &positional,
+                    const QStringList &arguments, Options *options, QString *error) {
     Options parsed;
     for (qsizetype k = 0; k < arguments.size(); ++k) {
         const QString &argument = arguments.at(k);
         if (!argument.startsWith(QLatin1String("--")) || argument.size() == 2) {
-            *error = QStringLiteral("лишний аргумент «%1»").arg(argument);
-            return false;
+            if (parsed.m_arguments.size() == positional.size()) {
+                *error = QStringLiteral("лишний аргумент «%1»").arg(argument);
+                return false;
+            }
+            parsed.m_arguments << argument;
+            continue;
         }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
@@ -53,6 +57,11 @@ bool Options::parse(const QList<CommandOption> &known, const QStringList &argume
             return false;
         }
         parsed.m_values.insert(name, value);
+    }
+    if (parsed.m_arguments.size() < positional.size()) {
+        *error =
+            QStringLiteral("не указан аргумент %1").arg(positional.at(parsed.m_arguments.size()));
+        return false;
     }
     *options = std::move(parsed);
     return true;

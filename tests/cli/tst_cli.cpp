@@ -335,6 +335,11 @@ void TestCli::errorsGiveOneLineAndStatusTwo_data() {
     QTest::newRow("unknown option")
         << QByteArray() << QStringList{QStringLiteral("check"), QStringLiteral("--bogus")}
         << QStringLiteral("неизвестный параметр «--bogus» (справка: kranvel-cli --help)");
+    QTest::newRow("extra argument")
+        << QByteArray()
+        << QStringList{QStringLiteral("check"), QStringLiteral("--date"),
+                       QStringLiteral("12.05.2025"), QStringLiteral("extra")}
+        << QStringLiteral("лишний аргумент «extra» (справка: kranvel-cli --help)");
     QTest::newRow("unknown command")
         << QByteArray() << QStringList{QStringLiteral("bogus")}
         << QStringLiteral("неизвестная команда «bogus» (справка: kranvel-cli --help)");
