@@ -7,8 +7,8 @@
 namespace kranvel {
 
 // The questions and messages of the core's actions in a program without a window: nobody is
-// there to answer, so every question is declined (the tool only runs actions that ask
-// nothing); messages are kept for the command to print.
+// there to answer, so a question is declined and kept as a failure (the tool only runs
+// actions that ask nothing); messages are kept for the command to print.
 class CliPrompts : public UserPrompts {
 public:
     bool ask(const QString &question) override;
