@@ -57,6 +57,8 @@ public:
 
     // True when another copy of the program was found running at start-up.
     bool anotherInstanceRunning() const { return m_anotherInstance; }
+    // True when the workspace and its database were opened at start-up.
+    bool workspaceOpened() const { return m_database != nullptr; }
 
     // After classes were added or deleted: the timetable and template tabs are usable
     // exactly when a class exists (tab1vis).

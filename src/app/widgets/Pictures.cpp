@@ -340,4 +340,11 @@ QPixmap eye(int size) {
     return pixmap;
 }
 
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/kranvel.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace kranvel::pictures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 namespace kranvel::pictures {
@@ -43,5 +44,8 @@ QPixmap addTeacher(int size); // a person with a plus
 QPixmap addClass(int size);   // a school board with a plus
 QPixmap deleteAll(int size);  // a red waste bin
 QPixmap eye(int size);        // the password eye
+
+// The program's icon (a timetable grid on blue) in the sizes rendered at build time.
+QIcon programIcon();
 
 } // namespace kranvel::pictures
