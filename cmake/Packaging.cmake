@@ -35,8 +35,6 @@ else()
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION education)
-    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-        "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
     # The libraries linked come from dpkg-shlibdeps; the plugins Qt loads at run time and
     # the font the documents name are listed here.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
