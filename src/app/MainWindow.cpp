@@ -161,6 +161,9 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     EnabledKomponent(true);
     m_session.chek_pderm = 1;
     m_page->refresh();
+    // The keyboard starts in the first lesson, so a day can be typed at once.
+    if (m_session.tab1vis == 1)
+        m_page->focusFirstCell();
 }
 
 bool MainWindow::openWorkspace() {
@@ -326,8 +329,10 @@ void MainWindow::SostMeuProg(Mode mode) {
         return;
     }
     m_page->refresh();
-    if (m_session.tab1vis == 1)
+    if (m_session.tab1vis == 1) {
         m_tab1->show();
+        m_page->focusFirstCell();
+    }
 }
 
 // Revert is usable only while idle and after a run that has not been reverted yet.

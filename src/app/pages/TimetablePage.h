@@ -73,6 +73,8 @@ public:
     void hideTransients();
     // NetUchit's result: the warning blinks while lessons lack a teacher.
     void showMissingTeachers(const MissingTeacherList &list);
+    // Focuses lesson cell (1, 1) when it is shown, with the frame and the teacher label.
+    void focusFirstCell();
 
 Q_SIGNALS:
     void panelToggleClicked();
@@ -95,8 +97,6 @@ private:
     void sDateTimePicker2ClPicker();
     void sDateTimePicker3ClPicker();
     void rctSetClick(int day);
-    // Focuses lesson cell (1, 1) when it is shown, with the frame and the teacher label.
-    void focusFirstCell();
     void goToCell(const CellRef &cell);
     // Shows the grid after a handler and applies its focus, frame, label and counts.
     void showOutcome(const EntryOutcome &outcome);

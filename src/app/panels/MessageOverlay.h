@@ -45,6 +45,11 @@ Q_SIGNALS:
     // The button of a fatal message was pressed: the program ends at once.
     void terminateRequested();
 
+protected:
+    // Enter presses the focused button and Esc the refusing one, both on the key's release,
+    // so that the release does not reach the widget the keyboard goes back to.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct PendingQuestion {
         QString text;
@@ -59,6 +64,10 @@ private:
     bool editorPanelOpen() const;
     // Enables or disables the registered panels that are open.
     void setOpenPanelsEnabled(bool enabled);
+    // The widget that had the keyboard before the first box opened gets it back when the
+    // last one closes.
+    void keepFocusOnOpening();
+    void giveFocusBack();
 
     std::function<void(bool)> m_formEnable;
     OverlayPanel *m_infoBox;
@@ -71,6 +80,7 @@ private:
     QPushButton *m_noButton;
     QList<PendingQuestion *> m_questions;
     QList<QPointer<QWidget>> m_editorPanels;
+    QPointer<QWidget> m_focusBefore;
 };
 
 } // namespace kranvel

@@ -27,20 +27,22 @@ struct ToolPlace {
     int timetableLeft; // -1: hidden
     int templateLeft;
     bool available;
+    const char *keys; // the shortcut, in QKeySequence's portable form
 };
 
 // Places per mode; the buttons whose features come later are present but unavailable.
 constexpr ToolPlace toolPlaces[] = {
-    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10, true},
-    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50, true},
-    {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1, true},
-    {Tool::Clear, "img_SB10", pictures::ToolPicture::Clear, 130, 90, true},
-    {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130, true},
-    {Tool::WordExport, "img_SB12", pictures::ToolPicture::WordExport, 210, 170, true},
-    {Tool::SpreadsheetExport, "img_SB2", pictures::ToolPicture::SpreadsheetExport, 250, 210, true},
-    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, false},
-    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, false},
-    {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250, true},
+    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10, true, "Ctrl+R"},
+    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50, true, "Ctrl+T"},
+    {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1, true, "Ctrl+L"},
+    {Tool::Clear, "img_SB10", pictures::ToolPicture::Clear, 130, 90, true, "Ctrl+Shift+Del"},
+    {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130, true, "Ctrl+S"},
+    {Tool::WordExport, "img_SB12", pictures::ToolPicture::WordExport, 210, 170, true, "Ctrl+D"},
+    {Tool::SpreadsheetExport, "img_SB2", pictures::ToolPicture::SpreadsheetExport, 250, 210, true,
+     "Ctrl+E"},
+    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, false, "Ctrl+P"},
+    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, false, "Ctrl+Shift+P"},
+    {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250, true, "Ctrl+O"},
 };
 
 QGroupBox *makeGroup(const QString &name, const QString &title, QRect geometry, QWidget *parent) {
@@ -119,6 +121,7 @@ void ToolPanel::buildActionsGroup() {
 
     for (const ToolPlace &place : toolPlaces) {
         auto *button = new ToolButton(QLatin1String(place.name), place.picture, m_actions);
+        button->setShortcut(QKeySequence(QLatin1String(place.keys), QKeySequence::PortableText));
         if (!place.available)
             button->setUnavailable();
         m_buttons.insert(place.tool, button);

@@ -24,9 +24,16 @@ void ToolButton::setUnavailable() {
     updateToolTip();
 }
 
+void ToolButton::setShortcut(const QKeySequence &keys) {
+    m_shortcut = keys;
+    updateToolTip();
+}
+
 void ToolButton::updateToolTip() {
     QString text = m_hint;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (!m_shortcut.isEmpty())
+        text += QStringLiteral("\n(%1)").arg(m_shortcut.toString(QKeySequence::NativeText));
     if (m_unavailable)
         text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + unavailableText();
     setToolTip(text);

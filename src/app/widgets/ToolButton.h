@@ -2,6 +2,7 @@
 
 #include "app/widgets/Pictures.h"
 
+#include <QKeySequence>
 #include <QWidget>
 
 namespace kranvel {
@@ -21,6 +22,10 @@ public:
     // A button whose feature is not part of the program yet: disabled, saying so in its hint.
     void setUnavailable();
 
+    // The keys that press the button, named under its hint.
+    void setShortcut(const QKeySequence &keys);
+    QKeySequence shortcut() const { return m_shortcut; }
+
     static QString unavailableText() { return QStringLiteral("Эта функция пока недоступна"); }
 
 Q_SIGNALS:
@@ -38,6 +43,7 @@ private:
 
     QPixmap m_picture;
     QString m_hint;
+    QKeySequence m_shortcut;
     bool m_unavailable = false;
 };
 
