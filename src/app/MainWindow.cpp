@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/GuideWindow.h"
 #include "app/KeychainCredentialStore.h"
 #include "app/ReportWindow.h"
 #include "app/ServerPassword.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kranvel {
@@ -93,6 +95,26 @@ void MainWindow::buildWindow() {
     // The report window lives beside the main window for the whole run.
     m_report = new ReportWindow(m_session, formEnable, this);
     connect(m_page, &TimetablePage::hoursReportRequested, m_report, &ReportWindow::open);
+    m_guide = new GuideWindow(this);
+    addKeys();
+}
+
+void MainWindow::addKeys() {
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, m_guide, &GuideWindow::open);
+
+    // A tab's key works only where a click on the tab would.
+    int number = 1;
+    for (Mode mode : {Mode::Timetable, Mode::Template, Mode::Load, Mode::Settings}) {
+        const QKeySequence keys(QStringLiteral("Ctrl+%1").arg(number++));
+        m_tabs->button(mode)->setToolTip(keys.toString(QKeySequence::NativeText));
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, mode] {
+            if (m_tabs->isEnabled() && m_tabs->button(mode)->isEnabled())
+                onTabClicked(mode);
+        });
+    }
 }
 
 void MainWindow::FormEnable(bool stat) {
