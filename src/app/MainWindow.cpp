@@ -27,6 +27,7 @@
 #include "timetable/DatedTimetables.h"
 #include "timetable/GridGeometry.h"
 #include "timetable/GridShape.h"
+#include "timetable/SecondShift.h"
 #include "timetable/TabEntry.h"
 
 #include <QCloseEvent>
@@ -144,6 +145,7 @@ void MainWindow::FormCreate(const StartupOptions &options) {
 
     // The grid, the window's width with the grid's, the template, the window's height.
     KlassCreate(m_session);
+    fitSecondShift(m_session, *m_database);
     m_page->ShirMenu();
     applyInitialWidth();
     LoadSetkaDB(m_session, *m_database);

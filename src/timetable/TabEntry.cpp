@@ -5,6 +5,7 @@
 #include "model/Session.h"
 #include "timetable/GridShape.h"
 #include "timetable/LoadChecks.h"
+#include "timetable/SecondShift.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/WeeklyTemplate.h"
 
@@ -38,6 +39,7 @@ void leaveMode(Session &session, Database &db, bool gridShown) {
 
 void rebuildGrid(Session &session, Database &db) {
     KlassCreate(session);
+    fitSecondShift(session, db);
     LoadSetkaDB(session, db);
 }
 

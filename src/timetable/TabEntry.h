@@ -18,7 +18,8 @@ bool modeSwitchAsks(Mode active, Mode target);
 // keeps the grid's texts in the weekly template in memory.
 void leaveMode(Session &session, Database &db, bool gridShown);
 
-// Rebuilds the grid for the current classes and lessons and reloads the weekly template.
+// Rebuilds the grid for the current classes and lessons, fits the second-shift division to
+// it and reloads the weekly template.
 void rebuildGrid(Session &session, Database &db);
 
 // The data of entering the timetable tab: the target date's file is loaded, or the grid
