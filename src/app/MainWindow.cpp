@@ -21,6 +21,7 @@
 #include "app/widgets/WeekdayStrip.h"
 #include "db/BlockedSubjects.h"
 #include "db/Database.h"
+#include "db/LessonsPerDay.h"
 #include "db/SchoolLoader.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
@@ -142,6 +143,8 @@ void MainWindow::FormCreate(const StartupOptions &options) {
 
     loadSettings();
     readClassesAndTeachers();
+    // A template with fewer lesson rows than the day could never be saved.
+    fitTemplateToLessons(m_session, *m_database);
 
     // The grid, the window's width with the grid's, the template, the window's height.
     KlassCreate(m_session);
@@ -293,7 +296,7 @@ void MainWindow::applyInitialHeight() {
 void MainWindow::onTabClicked(Mode mode) {
     if (!m_database || m_runner->isRunning())
         return;
-    if (modeSwitchAsks(m_session.mode, mode) && !m_overlay->ask(dropChangesQuestion()))
+    if (modeSwitchAsks(m_session.mode) && !m_overlay->ask(dropChangesQuestion()))
         return;
     SostMeuProg(mode);
 }

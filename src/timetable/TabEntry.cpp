@@ -14,18 +14,8 @@
 
 namespace kranvel {
 
-bool modeSwitchAsks(Mode active, Mode target) {
-    const bool gridShown = active == Mode::Timetable || active == Mode::Template;
-    switch (target) {
-    case Mode::Timetable:
-        return active == Mode::Template;
-    case Mode::Template:
-        return active == Mode::Timetable;
-    case Mode::Load:
-    case Mode::Settings:
-        return gridShown;
-    }
-    return false;
+bool modeSwitchAsks(Mode active) {
+    return active == Mode::Timetable || active == Mode::Template;
 }
 
 void leaveMode(Session &session, Database &db, bool gridShown) {

@@ -8,10 +8,9 @@ class Database;
 class UserPrompts;
 struct Session;
 
-// True when switching from one tab to another asks first whether unsaved grid changes
-// may be dropped: between the timetable and the template, and from either to the others.
-// A click on the active timetable or template tab reloads without asking.
-bool modeSwitchAsks(Mode active, Mode target);
+// True when a tab click asks first whether unsaved grid changes may be dropped: whenever
+// the timetable or the template is shown, also for a click on its own tab, which reloads it.
+bool modeSwitchAsks(Mode active);
 
 // Leaving the active mode (steps 1 and 2 of a mode switch): leaving or re-entering the load
 // tab re-reads teachers, classes and the load; leaving the template tab with the grid shown

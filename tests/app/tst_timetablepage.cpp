@@ -59,6 +59,7 @@ private Q_SLOTS:
     void exportFolderOpens();
     void oldFilesPanel();
     void startupShowsTodaysTimetable();
+    void templateWithMissingRowsCanBeSaved();
 };
 
 namespace {
@@ -167,8 +168,8 @@ void TestTimetablePage::tabQuestions_data() {
     QTest::newRow("load to timetable") << load << timetable << false;
     QTest::newRow("settings to template") << settings << grid << false;
     QTest::newRow("load to settings") << load << settings << false;
-    QTest::newRow("timetable again") << timetable << timetable << false;
-    QTest::newRow("template again") << grid << grid << false;
+    QTest::newRow("timetable again") << timetable << timetable << true;
+    QTest::newRow("template again") << grid << grid << true;
 }
 
 void TestTimetablePage::tabQuestions() {
@@ -489,6 +490,34 @@ void TestTimetablePage::startupShowsTodaysTimetable() {
     const int screenWidth = window.screen()->availableGeometry().width();
     QCOMPARE(window.width(), qMin(1320 - ToolPanel::NotesWidth, screenWidth));
     QCOMPARE(window.session().chek_pderm, 1);
+}
+
+// A workspace whose Wednesday table lacks its last two lesson rows: start-up adds them, so
+// the template is saved.
+void TestTimetablePage::templateWithMissingRowsCanBeSaved() {
+    SchoolFolder school;
+    {
+        Database db(school.file(QStringLiteral("data.bcs")));
+        const QString wednesday = TemplateSchema::setkaUrTable(3);
+        const TMasRecord2 rows = db.SpisZapis(QStringLiteral("nam"), wednesday);
+        QVERIFY(db.DelStrokTable(wednesday, rows.at(5).at(0)));
+        QVERIFY(db.DelStrokTable(wednesday, rows.at(4).at(0)));
+    }
+    MainWindow window(school.options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    enter(window, Mode::Template);
+    clickCell(window, {6, 2, CellPart::Lesson});
+    typeText(gridOf(window)->editor(), QStringLiteral("Физика"));
+    QTest::mouseClick(window.timetablePage()->panelToggle(), Qt::LeftButton);
+    {
+        Answers yes(window, {true});
+        QTest::mouseClick(tool(window, Tool::Save), Qt::LeftButton);
+    }
+    QCOMPARE(messageText(window), QStringLiteral("Данные сохранены"));
+    const TMasRecord2 wednesday = window.database()->SpisZapis(
+        QStringLiteral("*Setka"), TemplateSchema::setkaUrTable(3), window.session().mas_Klass);
+    QCOMPARE(wednesday.size(), 7);
 }
 
 QTEST_MAIN(TestTimetablePage)
