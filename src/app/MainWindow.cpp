@@ -333,6 +333,8 @@ void MainWindow::SostMeuProg(Mode mode) {
         m_settingsPage->enter();
         return;
     }
+    // Revert fits only the classes and lesson rows of the day it was taken from.
+    EnabledKomponent(m_arrangementIdle);
     m_page->refresh();
     if (m_session.tab1vis == 1)
         m_tab1->show();
@@ -357,6 +359,7 @@ void MainWindow::connectArrangement() {
     connect(runner, &ArrangeRunner::dayShown, m_page, &TimetablePage::refresh);
     connect(runner, &ArrangeRunner::runEnded, this, &MainWindow::onArrangementEnded);
     connect(runner, &ArrangeRunner::reverted, this, &MainWindow::onArrangementEnded);
+    connect(m_overlay, &MessageOverlay::questionsPending, runner, &ArrangeRunner::setPaused);
 }
 
 void MainWindow::onArrangementStarted(int passes) {
