@@ -237,6 +237,19 @@ void TestLessonEntry::roomCellKeys() {
     outcome = KabKeyUp(s.session, EntryKey::Down, 6, 1);
     QCOMPARE(outcome.focus, FocusTarget::Stay);
     QVERIFY(!outcome.teacherLabel);
+
+    // F9 and F8 from a room cell: the option of the lesson above it.
+    outcome = KabKeyUp(s.session, EntryKey::F9, 3, 1);
+    QCOMPARE(s.session.displayMode, DisplayMode::SelectedTeacher);
+    QVERIFY(outcome.displayModeChanged);
+    QCOMPARE(outcome.focus, FocusTarget::LessonCell);
+    QCOMPARE(outcome.cell, (CellPos{3, 1}));
+    QCOMPARE(s.cell(3, 1).background, colorr[2]);
+    QCOMPARE(s.cell(2, 1).background, colors::White);
+    outcome = KabKeyUp(s.session, EntryKey::F8, 3, 1);
+    QCOMPARE(s.session.displayMode, DisplayMode::Clashes);
+    QVERIFY(outcome.displayModeChanged);
+    QCOMPARE(s.cell(3, 1).background, colors::White);
 }
 
 void TestLessonEntry::subjectPickList() {
