@@ -18,6 +18,7 @@
 #include "support/TypeText.h"
 #include "timetable/TimetableFile.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDesktopServices>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void oldFilesPanel();
     void startupShowsTodaysTimetable();
     void templateWithMissingRowsCanBeSaved();
+    void captionsAreSpelledRight_data();
+    void captionsAreSpelledRight();
 };
 
 namespace {
@@ -518,6 +521,42 @@ void TestTimetablePage::templateWithMissingRowsCanBeSaved() {
     const TMasRecord2 wednesday = window.database()->SpisZapis(
         QStringLiteral("*Setka"), TemplateSchema::setkaUrTable(3), window.session().mas_Klass);
     QCOMPARE(wednesday.size(), 7);
+}
+
+void TestTimetablePage::captionsAreSpelledRight_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("timetable") << int(Mode::Timetable);
+    QTest::newRow("template") << int(Mode::Template);
+}
+
+// Every text the window shows in a mode (captions, titles, hints, the old-files panel and
+// the settings page included) is free of the misspellings it once had.
+void TestTimetablePage::captionsAreSpelledRight() {
+    QFETCH(int, mode);
+    SchoolFolder school;
+    MainWindow window(school.options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (Mode(mode) != Mode::Timetable)
+        enter(window, Mode(mode));
+    QStringList texts;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        texts << widget->toolTip();
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            texts << group->title();
+    }
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (const char *wrong : {"клаасс", "передмет", "Венуть", "Расчитать", "Выберете"})
+        QVERIFY2(!all.contains(QString::fromUtf8(wrong)), wrong);
+    for (const char *right :
+         {"Литера классов", "Вернуть предыдущий вариант", "Рассчитать количество выданных часов",
+          "Рассчитать количество часов каждого учителя за день",
+          "Выберите дату до которой необходимо удалить файлы расписания"})
+        QVERIFY2(all.contains(QString::fromUtf8(right)), right);
 }
 
 QTEST_MAIN(TestTimetablePage)

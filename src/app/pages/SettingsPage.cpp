@@ -229,7 +229,7 @@ QWidget *SettingsPage::buildDocumentColumn() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(widthGroup);
     layout->addWidget(
-        radioGroup(QStringLiteral("Литера клаассов"), m_smallLetters, m_capitalLetters, column));
+        radioGroup(QStringLiteral("Литера классов"), m_smallLetters, m_capitalLetters, column));
     layout->addWidget(
         radioGroup(QStringLiteral("Ориентация листа в Word"), m_portrait, m_landscape, column));
     layout->addWidget(

@@ -136,7 +136,7 @@ void ToolPanel::buildActionsGroup() {
     m_buttons.value(Tool::OpenFolder)->setHint(QStringLiteral("Открыть папку с расписанием"));
     m_buttons.value(Tool::Clear)->setHint(QStringLiteral("Очистить"));
     m_buttons.value(Tool::TeacherHours)
-        ->setHint(QStringLiteral("Расчитать количество часов каждого учителя за день"));
+        ->setHint(QStringLiteral("Рассчитать количество часов каждого учителя за день"));
 
     m_datePanel = new QWidget(m_actions);
     m_datePanel->setObjectName(QStringLiteral("Rectangle13"));
@@ -174,8 +174,8 @@ void ToolPanel::TextKnop(Mode mode, const QDate &target) {
                             : QStringLiteral("Сохранить сетку"));
     button(Tool::HoursReport)
         ->setHint(timetable
-                      ? QStringLiteral("Расчитать количество выданных часов за указанный период")
-                      : QStringLiteral("Расчитать количество выданных часов за неделю"));
+                      ? QStringLiteral("Рассчитать количество выданных часов за указанный период")
+                      : QStringLiteral("Рассчитать количество выданных часов за неделю"));
     button(Tool::FromTemplate)
         ->setHint(timetable ? QStringLiteral("Загрузить расписание на \r\n") + day2(target) +
                                   QStringLiteral("\r\nиз сетки")
