@@ -107,10 +107,13 @@ void TestGridEditing::enterSkipsLockedCells() {
     // After Enter the label still names the teacher of the cell that was left.
     QCOMPARE(w.teacherLabel(), Ivanov);
 
-    // Up skips the locked cell too; above row 1 there is nothing.
+    // Up skips the locked cell too, reaches row 1; above row 1 there is nothing.
     w.key(Qt::Key_Up);
     QCOMPARE(w.grid()->focusedCell(), lesson(3, 2));
-    w.click(lesson(1, 2));
+    w.click(lesson(2, 2));
+    w.key(Qt::Key_Up);
+    QCOMPARE(w.grid()->focusedCell(), lesson(1, 2));
+    QCOMPARE(w.grid()->canvas()->frameRow(), 1);
     w.key(Qt::Key_Up);
     QCOMPARE(w.grid()->focusedCell(), lesson(1, 2));
 
