@@ -9,10 +9,15 @@
 #include "app/panels/MissingTeacherPanel.h"
 #include "app/panels/MissingTeacherWarning.h"
 #include "app/panels/SubjectLockList.h"
+#include "app/panels/TeacherHoursPanel.h"
 #include "app/panels/WeekCountCallout.h"
 #include "app/widgets/DatePicker.h"
+#include "app/widgets/WaitPicture.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "editing/MissingTeachers.h"
+#include "export/DocumentExport.h"
+#include "model/UserPrompts.h"
+#include "reports/TeacherHours.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/SecondShift.h"
 #include "timetable/Weekdays.h"
@@ -44,6 +49,7 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     : QWidget(parent)
     , m_session(session)
     , m_prompts(prompts)
+    , m_formEnable(formEnable)
     , m_panelToggle(new QLabel(PanelClosed, this))
     , m_tools(new ToolPanel(session, this))
     , m_dateBar(new DateBar(this))
@@ -54,7 +60,8 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
                                panelHost))
     , m_callout(new WeekCountCallout(this))
     , m_warning(new MissingTeacherWarning(m_dateBar))
-    , m_netUch(new MissingTeacherPanel(formEnable, panelHost)) {
+    , m_netUch(new MissingTeacherPanel(formEnable, panelHost))
+    , m_teacherHours(new TeacherHoursPanel(formEnable, panelHost)) {
     setObjectName(QStringLiteral("Tab_1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -223,6 +230,16 @@ void TimetablePage::onTool(Tool tool) {
     case Tool::OpenFolder:
         img_SB1Click();
         return;
+    case Tool::HoursReport:
+        Q_EMIT hoursReportRequested();
+        return;
+    case Tool::TeacherHours:
+        img_SB3Click();
+        return;
+    case Tool::WordExport:
+    case Tool::SpreadsheetExport:
+        exportDocument(tool);
+        return;
     default:
         return; // the buttons of later features are disabled
     }
@@ -233,6 +250,34 @@ void TimetablePage::img_SB1Click() {
     const QString folder =
         m_session.mode == Mode::Template ? QStringLiteral("setka") : QStringLiteral("raspisanie");
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(m_session.adr).filePath(folder)));
+}
+
+void TimetablePage::img_SB3Click() {
+    const QList<TeacherHours> rows = teacherHoursOfDay(m_session);
+    if (rows.isEmpty()) {
+        m_prompts.inform(QStringLiteral("Ничего не найдено"));
+        return;
+    }
+    m_teacherHours->open(rows);
+}
+
+void TimetablePage::exportDocument(Tool tool) {
+    WaitPicture *wait = m_locks->waitPicture();
+    const BusySignal busy = [this, wait](bool on) {
+        if (on) {
+            m_formEnable(false);
+            wait->showNow();
+        } else {
+            wait->hide();
+            m_formEnable(true);
+        }
+    };
+    const QString path = tool == Tool::SpreadsheetExport
+                             ? img_SB2Click(m_session, m_prompts, busy)
+                             : img_SB12Click(m_session, m_prompts, busy);
+    // Without a program for the file the desktop shell opens nothing; that is no error.
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void TimetablePage::sDateTimePicker1ClPicker() {
