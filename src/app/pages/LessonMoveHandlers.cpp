@@ -4,6 +4,7 @@
 #include "model/Session.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kranvel {
 
@@ -42,13 +43,16 @@ LessonMoveHandlers::LessonMoveHandlers(Session &session, EditHistory &history, G
 }
 
 void LessonMoveHandlers::UrokMouseDown(int row, int column, Qt::MouseButton button, int yInCell) {
-    if (m_moves.UrokMouseDown(pressButton(button), !m_grid->readOnly(), row, column, yInCell))
-        Q_EMIT dragStarted();
+    m_moved = false;
+    m_moves.UrokMouseDown(pressButton(button), !m_grid->readOnly(), row, column, yInCell);
 }
 
 void LessonMoveHandlers::UrokMouseMove(int y) {
     if (!m_moves.UrokMouseMove(y))
         return;
+    // A press alone is a click, which closes the pick lists itself.
+    if (!std::exchange(m_moved, true))
+        Q_EMIT dragStarted();
     showPositions();
     const CellPos cell = m_moves.draggedCell();
     m_grid->RamkaKoord(cell.row, cell.column);
@@ -81,7 +85,9 @@ void LessonMoveHandlers::Timer1Timer() {
     if (!exchanged) {
         if (!m_moves.moving())
             m_timer1.stop();
-        Q_EMIT handled({});
+        // The idle markers were counted again.
+        if (m_session.showIdle)
+            Q_EMIT handled({});
         return;
     }
     m_timer1.stop();

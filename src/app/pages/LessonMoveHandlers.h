@@ -29,7 +29,7 @@ public:
     QTimer *timer1() { return &m_timer1; }
 
 Q_SIGNALS:
-    // A drag began: the week-count callout and the pick lists are hidden.
+    // The pressed lesson began to move: the week-count callout and the pick lists are hidden.
     void dragStarted();
     // The release or the exchange changed what the page shows.
     void handled(const kranvel::EntryOutcome &outcome);
@@ -48,6 +48,7 @@ private:
     LessonMoves m_moves;
     QTimer m_timer1;
     QTimer m_glide;
+    bool m_moved = false; // the lesson pressed has moved
 };
 
 } // namespace kranvel
