@@ -140,7 +140,7 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     redoKey->setKeys(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (QShortcut *shortcut : {undoKey, redoKey})
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
     connect(undoKey, &QShortcut::activated, this, &TimetablePage::undo);
     connect(redoKey, &QShortcut::activated, this, &TimetablePage::redo);
     showHistoryState();
