@@ -50,6 +50,15 @@ void LockCommands::openMenu(int row, int column, QPoint globalPos) {
 }
 
 void LockCommands::onCommand(LessonCommand command) {
+    // Undo and redo concern the day, not the cell the menu was opened on.
+    if (command == LessonCommand::Undo) {
+        Q_EMIT undoRequested();
+        return;
+    }
+    if (command == LessonCommand::Redo) {
+        Q_EMIT redoRequested();
+        return;
+    }
     const int r = m_menuRow;
     const int c = m_menuColumn;
     if (!isLessonCell(m_session.grid, r, c))
@@ -63,12 +72,6 @@ void LockCommands::onCommand(LessonCommand command) {
     case LessonCommand::TeacherWeek:
     case LessonCommand::MoveLesson:
         Q_EMIT teacherWeekRequested(r, c, command == LessonCommand::MoveLesson ? 1 : 0);
-        return;
-    case LessonCommand::Undo:
-        Q_EMIT undoRequested();
-        return;
-    case LessonCommand::Redo:
-        Q_EMIT redoRequested();
         return;
     default:
         break;
