@@ -39,18 +39,26 @@ QList<QStringList> today() {
             {"", "", ""}, {"Химия", "", ""},  {"", "", ""}};
 }
 
-// Presses lesson (row, 1) with the mouse, drags it down by `rows` rows and lets it go.
+// Presses lesson (row, 1) with the mouse, drags it down by `rows` rows and lets it go. The
+// mouse goes down on the grid area, or on the editor when the cell is the one being edited.
 void drag(GridWindow &w, int row, int rows) {
-    GridCanvas *canvas = w.grid()->canvas();
-    const QPoint from = w.grid()->cellCentre(lesson(row, 1));
-    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-    for (int step = 1; step <= rows; ++step) {
-        const QPoint at = from + QPoint(0, 45 * step);
-        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &move);
+    QWidget *target = w.grid()->canvas();
+    QPoint from = w.grid()->cellCentre(lesson(row, 1));
+    if (w.grid()->focusedCell() == lesson(row, 1)) {
+        target = w.editor();
+        from = w.editor()->rect().center();
     }
-    QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + QPoint(0, 45 * rows));
+    QTest::mousePress(target, Qt::LeftButton, {}, from);
+    // The editor travels with the lesson: each position is taken where the widget is now.
+    const QPoint start = target->mapToGlobal(from);
+    for (int step = 1; step <= rows; ++step) {
+        const QPoint global = start + QPoint(0, 45 * step);
+        QMouseEvent move(QEvent::MouseMove, target->mapFromGlobal(global), global, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+    }
+    QTest::mouseRelease(target, Qt::LeftButton, {},
+                        target->mapFromGlobal(start + QPoint(0, 45 * rows)));
 }
 
 // The window made active, so that its shortcuts answer.
@@ -63,15 +71,20 @@ void activate(GridWindow &w) {
 
 void TestGridMoves::lessonTwoDraggedToFive_data() {
     QTest::addColumn<bool>("animate");
-    QTest::newRow("gliding") << true;
-    QTest::newRow("without the glide") << false;
+    QTest::addColumn<bool>("fromEditor");
+    QTest::newRow("gliding") << true << false;
+    QTest::newRow("without the glide") << false << false;
+    QTest::newRow("the cell being edited") << true << true;
 }
 
 void TestGridMoves::lessonTwoDraggedToFive() {
     QFETCH(bool, animate);
+    QFETCH(bool, fromEditor);
     GridWindow w(today());
     activate(w);
     w.session().settings.animateMoves = animate;
+    if (fromEditor)
+        w.click(lesson(2, 1));
     drag(w, 2, 3);
     LessonMoveHandlers *moves = w.page()->moves();
     QVERIFY(moves->busy());

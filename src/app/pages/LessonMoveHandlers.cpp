@@ -44,7 +44,9 @@ LessonMoveHandlers::LessonMoveHandlers(Session &session, EditHistory &history, G
 
 void LessonMoveHandlers::UrokMouseDown(int row, int column, Qt::MouseButton button, int yInCell) {
     m_moved = false;
-    m_moves.UrokMouseDown(pressButton(button), !m_grid->readOnly(), row, column, yInCell);
+    // From now on the mouse drags the lesson, also when it was pressed on the cell's editor.
+    if (m_moves.UrokMouseDown(pressButton(button), !m_grid->readOnly(), row, column, yInCell))
+        m_grid->setFloating({}, true);
 }
 
 void LessonMoveHandlers::UrokMouseMove(int y) {
