@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/KeychainCredentialStore.h"
+#include "app/ReportWindow.h"
 #include "app/ServerPassword.h"
-#include "app/SingleInstanceGuard.h"
 #include "app/WindowSizeRules.h"
 #include "app/grid/GridView.h"
 #include "app/pages/ArrangeRunner.h"
@@ -23,12 +23,12 @@
 #include "app/widgets/WeekdayStrip.h"
 #include "db/BlockedSubjects.h"
 #include "db/Database.h"
-#include "db/SchoolLoader.h"
+#include "db/SingleInstanceGuard.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/GridGeometry.h"
-#include "timetable/GridShape.h"
+#include "timetable/SchoolStartup.h"
 #include "timetable/TabEntry.h"
 
 #include <QCloseEvent>
@@ -93,6 +93,10 @@ void MainWindow::buildWindow() {
     });
     connect(m_tabs, &TabStrip::tabClicked, this, &MainWindow::onTabClicked);
     connect(m_page, &TimetablePage::panelToggleClicked, this, &MainWindow::LabPanInstrClick);
+
+    // The report window lives beside the main window for the whole run.
+    m_report = new ReportWindow(m_session, formEnable, this);
+    connect(m_page, &TimetablePage::hoursReportRequested, m_report, &ReportWindow::open);
 }
 
 void MainWindow::FormEnable(bool stat) {
@@ -144,20 +148,15 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_page->TextKnop();
 
     loadSettings();
-    readClassesAndTeachers();
 
     // The grid, the window's width with the grid's, the template, the window's height.
-    KlassCreate(m_session);
+    loadTeachersAndGrid(m_session, *m_database, StoredSubjects::Rebuild);
     m_page->ShirMenu();
     applyInitialWidth();
     LoadSetkaDB(m_session, *m_database);
     applyInitialHeight();
 
-    m_session.cbox11 = 0;
-    m_session.cbox12 = m_session.max_ur;
-    m_session.cbox21 = 0;
-    m_session.cbox22 = m_session.max_ur;
-    m_session.displayMode = DisplayMode::Clashes;
+    startupChoosers(m_session);
     m_page->tools()->showDisplayOptions();
 
     showTodaysTimetable();
@@ -178,6 +177,7 @@ bool MainWindow::openWorkspace() {
     }
     m_database = std::make_unique<Database>(databasePath, m_overlay);
     m_page->setDatabase(m_database.get());
+    m_report->setDatabase(m_database.get());
     return true;
 }
 
@@ -235,11 +235,6 @@ void MainWindow::updateTimetableAvailability() {
     m_tabs->button(Mode::Load)->setEnabled(true);
     if (!available)
         m_tab1->hide();
-}
-
-void MainWindow::readClassesAndTeachers() {
-    if (readTeachersAndClasses(m_session, *m_database))
-        LoadNagruzkaBD(m_session, *m_database);
 }
 
 // The initial state of the tabs: nothing shown, only the settings tab enabled.
@@ -305,6 +300,8 @@ void MainWindow::SostMeuProg(Mode mode) {
         return;
     leaveMode(m_session, *m_database, !m_tab1->isHidden());
     m_page->hideTransients();
+    if (m_report->isVisible())
+        m_report->close();
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         page->hide();
     m_session.mode = mode;
@@ -408,6 +405,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     m_session.RecExit = 1;
+    if (m_report->isVisible())
+        m_report->close();
     event->accept();
 }
 

@@ -11,11 +11,16 @@
 #include "app/panels/MissingTeacherPanel.h"
 #include "app/panels/MissingTeacherWarning.h"
 #include "app/panels/SubjectLockList.h"
+#include "app/panels/TeacherHoursPanel.h"
 #include "app/panels/WeekCountCallout.h"
 #include "app/widgets/DatePicker.h"
+#include "app/widgets/WaitPicture.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "editing/GridBounds.h"
 #include "editing/MissingTeachers.h"
+#include "export/DocumentExport.h"
+#include "model/UserPrompts.h"
+#include "reports/TeacherHours.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/SecondShift.h"
 #include "timetable/Weekdays.h"
@@ -47,6 +52,7 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     : QWidget(parent)
     , m_session(session)
     , m_prompts(prompts)
+    , m_formEnable(formEnable)
     , m_history(session)
     , m_panelToggle(new QLabel(PanelClosed, this))
     , m_tools(new ToolPanel(session, this))
@@ -60,7 +66,8 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     , m_warning(new MissingTeacherWarning(m_dateBar))
     , m_netUch(new MissingTeacherPanel(formEnable, panelHost))
     , m_moves(new LessonMoveHandlers(session, m_history, m_grid))
-    , m_week(new TeacherWeekCommands(session, prompts, m_history, formEnable, panelHost)) {
+    , m_week(new TeacherWeekCommands(session, prompts, m_history, formEnable, panelHost))
+    , m_teacherHours(new TeacherHoursPanel(formEnable, panelHost)) {
     setObjectName(QStringLiteral("Tab_1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -288,6 +295,16 @@ void TimetablePage::onTool(Tool tool) {
     case Tool::Redo:
         redo();
         return;
+    case Tool::HoursReport:
+        Q_EMIT hoursReportRequested();
+        return;
+    case Tool::TeacherHours:
+        img_SB3Click();
+        return;
+    case Tool::WordExport:
+    case Tool::SpreadsheetExport:
+        exportDocument(tool);
+        return;
     default:
         return; // the buttons of later features are disabled
     }
@@ -298,6 +315,34 @@ void TimetablePage::img_SB1Click() {
     const QString folder =
         m_session.mode == Mode::Template ? QStringLiteral("setka") : QStringLiteral("raspisanie");
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(m_session.adr).filePath(folder)));
+}
+
+void TimetablePage::img_SB3Click() {
+    const QList<TeacherHours> rows = teacherHoursOfDay(m_session);
+    if (rows.isEmpty()) {
+        m_prompts.inform(QStringLiteral("Ничего не найдено"));
+        return;
+    }
+    m_teacherHours->open(rows);
+}
+
+void TimetablePage::exportDocument(Tool tool) {
+    WaitPicture *wait = m_locks->waitPicture();
+    const BusySignal busy = [this, wait](bool on) {
+        if (on) {
+            m_formEnable(false);
+            wait->showNow();
+        } else {
+            wait->hide();
+            m_formEnable(true);
+        }
+    };
+    const QString path = tool == Tool::SpreadsheetExport
+                             ? img_SB2Click(m_session, m_prompts, busy)
+                             : img_SB12Click(m_session, m_prompts, busy);
+    // Without a program for the file the desktop shell opens nothing; that is no error.
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void TimetablePage::sDateTimePicker1ClPicker() {

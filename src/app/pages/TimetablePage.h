@@ -25,6 +25,7 @@ class MissingTeacherPanel;
 class MissingTeacherWarning;
 struct MissingTeacherList;
 class TeacherWeekCommands;
+class TeacherHoursPanel;
 class UserPrompts;
 class WeekCountCallout;
 
@@ -55,6 +56,7 @@ public:
     WeekCountCallout *callout() const { return m_callout; }
     MissingTeacherWarning *missingTeacherWarning() const { return m_warning; }
     MissingTeacherPanel *missingTeacherPanel() const { return m_netUch; }
+    TeacherHoursPanel *teacherHoursPanel() const { return m_teacherHours; }
 
     // Puts the session's three dates into the pickers without their handlers reacting.
     void showDates();
@@ -85,6 +87,8 @@ public:
 
 Q_SIGNALS:
     void panelToggleClicked();
+    // img_SB8: the hours report window is to open.
+    void hoursReportRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -93,6 +97,11 @@ protected:
 private:
     void onTool(Tool tool);
     void img_SB1Click();
+    // The teachers of the day with their lessons, or "Ничего не найдено".
+    void img_SB3Click();
+    // img_SB2Click and img_SB12Click: writes the document with the pages disabled and the
+    // waiting picture shown, then opens it with the desktop shell.
+    void exportDocument(Tool tool);
     void sDateTimePicker1ClPicker();
     void sDateTimePicker2ClPicker();
     void sDateTimePicker3ClPicker();
@@ -111,6 +120,7 @@ private:
 
     Session &m_session;
     UserPrompts &m_prompts;
+    std::function<void(bool)> m_formEnable;
     Database *m_db = nullptr;
     EditHistory m_history;
     QLabel *m_panelToggle;
@@ -125,6 +135,7 @@ private:
     MissingTeacherPanel *m_netUch;
     LessonMoveHandlers *m_moves;
     TeacherWeekCommands *m_week;
+    TeacherHoursPanel *m_teacherHours;
 };
 
 } // namespace kranvel
