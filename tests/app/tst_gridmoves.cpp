@@ -7,6 +7,9 @@
 #include "app/widgets/DatePicker.h"
 #include "editing/TeacherWeek.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTableWidget>
 
 using namespace kranvel;
@@ -22,6 +25,7 @@ private Q_SLOTS:
     void undoRedoKeysAndButtons();
     void historyClearedOnLoadingAnotherDate();
     void teacherWeekMovesALessonToThursday();
+    void teacherWeekCopiedAsATable();
 };
 
 namespace {
@@ -232,6 +236,40 @@ void TestGridMoves::teacherWeekMovesALessonToThursday() {
 
     QTest::mouseClick(w.ui->find("RctSetMas4"), Qt::LeftButton);
     QCOMPARE(w.cell(3, 1).lesson, Physics);
+}
+
+void TestGridMoves::teacherWeekCopiedAsATable() {
+    GridWindow w(today());
+    w.ui->openTab(Mode::Template);
+    w.type(lesson(2, 1), Physics);
+    w.key(Qt::Key_Return);
+
+    w.page()->locks()->menu()->hide();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, w.grid()->cellCentre(lesson(2, 1)),
+                            w.grid()->canvas()->mapToGlobal(w.grid()->cellCentre(lesson(2, 1))));
+    QCoreApplication::sendEvent(w.grid()->canvas(), &event);
+    LessonMenu *menu = w.page()->locks()->menu();
+    menu->hide();
+    menu->action("MenuItem25")->trigger();
+
+    QWidget *copy = w.ui->find("Image14");
+    QVERIFY(copy->isVisible());
+    QVERIFY(copy->isEnabled());
+    QCOMPARE(copy->toolTip(), QStringLiteral("Копировать в буфер обмена"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    const QString html = data->html();
+    QVERIFY(html.startsWith(
+        QStringLiteral("<b>Учитель Иванов И.И.<br><table border=\"1\" style=\"border-collapse: "
+                       "collapse;\"></b><br><tr><td><b>№</b></td><td><b>Понедельник</b></td>")));
+    QVERIFY(html.contains(QStringLiteral("<tr><td><b>1</b></td>")));
+    QVERIFY(html.endsWith(QStringLiteral("</table>")));
+    const QStringList lines = data->text().split(QLatin1Char('\n'));
+    QVERIFY(lines.first().startsWith(QStringLiteral("№\tПонедельник\tВторник")));
+    QVERIFY(lines.at(2).startsWith(QStringLiteral("2\t")));
+    QVERIFY(lines.at(2).contains(Physics));
 }
 
 QTEST_MAIN(TestGridMoves)

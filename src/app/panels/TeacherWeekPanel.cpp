@@ -1,10 +1,11 @@
 #include "app/panels/TeacherWeekPanel.h"
 
+#include "app/ClipboardTable.h"
 #include "app/grid/GridFonts.h"
 #include "app/widgets/ClosePicture.h"
 #include "app/widgets/Pictures.h"
-#include "app/widgets/ToolButton.h"
 #include "editing/TeacherWeek.h"
+#include "reports/HtmlClipboard.h"
 #include "timetable/Weekdays.h"
 
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace kranvel {
 
@@ -58,7 +60,7 @@ TeacherWeekPanel::TeacherWeekPanel(QWidget *parent)
     : OverlayPanel(TeacherWeek::viewTitle(), QSize(BodyWidth, BodyHeight), parent)
     , m_grid(new QTableWidget(body()))
     , m_teacher(new QLabel(QStringLiteral("Учитель"), body()))
-    , m_copy(new QLabel(body()))
+    , m_copy(new QToolButton(body()))
     , m_move(new QPushButton(body()))
     , m_mode(new QLabel(QStringLiteral("режим"), body()))
     , m_callout(new Callout(body()))
@@ -87,12 +89,12 @@ TeacherWeekPanel::TeacherWeekPanel(QWidget *parent)
     m_teacher->setFont(calibri(15, true));
     m_teacher->setGeometry(12, GridHeight + 20, 400, 30);
     m_copy->setObjectName(QStringLiteral("Image14"));
-    m_copy->setPixmap(pictures::tool(pictures::ToolPicture::SpreadsheetExport, 30));
+    m_copy->setIcon(QIcon(pictures::copy(26)));
+    m_copy->setIconSize(QSize(26, 26));
+    m_copy->setAutoRaise(true);
+    m_copy->setCursor(Qt::PointingHandCursor);
     m_copy->setGeometry(BodyWidth - 50, GridHeight + 18, 30, 30);
-    // The copy to the clipboard comes with a later version.
-    m_copy->setEnabled(false);
-    m_copy->setToolTip(QStringLiteral("Копировать в буфер обмена\n\n") +
-                       ToolButton::unavailableText());
+    m_copy->setToolTip(QStringLiteral("Копировать в буфер обмена"));
     m_move->setObjectName(QStringLiteral("Rectangle44"));
     m_move->setGeometry(BodyWidth - 150, GridHeight + 16, 130, 34);
     auto *caption = new QLabel(QStringLiteral("Выполнить"), m_move);
@@ -114,6 +116,7 @@ TeacherWeekPanel::TeacherWeekPanel(QWidget *parent)
     auto *close = new ClosePicture(QStringLiteral("Image12"), this);
     connect(close, &ClosePicture::clicked, this, &TeacherWeekPanel::closed);
     connect(m_move, &QPushButton::clicked, this, &TeacherWeekPanel::moveRequested);
+    connect(m_copy, &QToolButton::clicked, this, &TeacherWeekPanel::Image14Click);
     connect(m_grid, &QTableWidget::cellClicked, this, &TeacherWeekPanel::cellClicked);
 }
 
@@ -156,6 +159,23 @@ void TeacherWeekPanel::pointAt(int row, int column, const QString &text) {
     m_callout->move(centre.x() - CalloutWidth / 2, centre.y() - CalloutHeight);
     m_callout->raise();
     m_callout->show();
+}
+
+void TeacherWeekPanel::Image14Click() {
+    QStringList headers;
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        headers << m_grid->horizontalHeaderItem(c)->text();
+    QList<QStringList> rows;
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            const QTableWidgetItem *item = m_grid->item(r, c);
+            row << (item ? item->text() : QString());
+        }
+        rows << row;
+    }
+    StrToClipboard(teacherWeekHtml(m_teacher->text(), headers, rows),
+                   tabSeparatedText(QList<QStringList>{headers} + rows));
 }
 
 } // namespace kranvel

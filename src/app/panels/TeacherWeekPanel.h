@@ -5,6 +5,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 namespace kranvel {
 
@@ -29,6 +30,8 @@ public:
     // The callout Suda with text over cell (row, column) of the grid.
     void pointAt(int row, int column, const QString &text);
     bool rowSelected() const;
+    // Image14Click: the week shown, as an HTML table on the clipboard.
+    void Image14Click();
 
     QTableWidget *grid() const { return m_grid; }
     QLabel *mode() const { return m_mode; }
@@ -43,7 +46,7 @@ Q_SIGNALS:
 private:
     QTableWidget *m_grid;
     QLabel *m_teacher;
-    QLabel *m_copy;
+    QToolButton *m_copy;
     QPushButton *m_move;
     QLabel *m_mode;
     QWidget *m_callout;
