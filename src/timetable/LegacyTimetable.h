@@ -8,8 +8,15 @@ class Database;
 struct Session;
 
 // Rewrites the older "|" timetable file s (relative to the workspace) in place in the
-// current format, taking its columns to be the current classes in their order. False with
-// the reason when the file cannot be read or written; the old file then stays as it was.
+// current format, taking its columns to be the current classes in their order. The original
+// is kept beside it as s + ".old" first; a copy that exists is never replaced. Nothing is
+// converted while no class exists (the file has no class names to keep its columns by), when
+// the copy cannot be made, or when an earlier copy differs from the file. False with the
+// reason in each of these cases and when the file cannot be read or written; the file then
+// stays as it was.
 bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString *error);
+
+// The name of the copy kept of an older timetable file before it is converted.
+QString keptOriginal(const QString &path);
 
 } // namespace kranvel

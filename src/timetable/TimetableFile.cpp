@@ -42,6 +42,13 @@ QString timetableFile(const QDate &date) {
     return QStringLiteral("r_data/") + DateShort(date) + QStringLiteral(".ini");
 }
 
+bool isCurrentFormat(const QString &firstLine) {
+    qsizetype end = firstLine.size();
+    while (end > 0 && firstLine.at(end - 1).isSpace())
+        --end;
+    return QStringView(firstLine).left(end) == QLatin1String(CurrentFormatVersion);
+}
+
 bool parseTimetable(TextLines lines, int maxUr, int klassvis, bool rooms, TMasRecord2 *buffer,
                     QString *error) {
     const int columns = qMax(klassvis, 0);
@@ -124,7 +131,7 @@ bool RaspLoad(Session &session, Database &db, UserPrompts &prompts, const QStrin
     QString error;
     TextLines lines;
     bool ok = TextLines::read(path, &lines, &error);
-    if (ok && lines.line(0) != QLatin1String(CurrentFormatVersion))
+    if (ok && !isCurrentFormat(lines.line(0)))
         ok = StaroeRaspConvert(session, db, s, &error) && TextLines::read(path, &lines, &error);
     if (ok)
         ok = ZapolnitMasRasp(session, lines, zagruz_kab, &error);
