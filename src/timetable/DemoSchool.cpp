@@ -375,7 +375,8 @@ void DemoSchool::makeTemplate() {
 }
 
 // The dated week follows the template; on the day to repair a few classes had lessons
-// exchanged, which leaves teachers due in two classes at once and idle between lessons.
+// exchanged (never a locked one), which leaves teachers due in two classes at once and idle
+// between lessons.
 void DemoSchool::makeDatedWeek() {
     m_dated = m_template;
     Day &day = m_dated[DayToRepair - 1];
@@ -385,9 +386,11 @@ void DemoSchool::makeDatedWeek() {
         const int k = drawBelow(m_random, int(classes));
         const int first = drawBelow(m_random, Lessons);
         const int second = drawBelow(m_random, Lessons);
-        if (first == second || day.lessons.at(first).at(k).isEmpty() ||
-            day.lessons.at(second).at(k).isEmpty() ||
-            day.lessons.at(first).at(k) == day.lessons.at(second).at(k))
+        const QString &one = day.lessons.at(first).at(k);
+        const QString &other = day.lessons.at(second).at(k);
+        // Locked lessons stay: the day must remain one the arrangement can repair.
+        if (first == second || one.isEmpty() || other.isEmpty() || one == other ||
+            m_blocked.contains(one) || m_blocked.contains(other))
             continue;
         std::swap(day.lessons[first][k], day.lessons[second][k]);
         std::swap(day.rooms[first][k], day.rooms[second][k]);

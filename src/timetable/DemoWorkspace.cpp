@@ -103,6 +103,11 @@ bool fillDatabase(Database &db, const DemoSchool &school) {
 
 } // namespace
 
+QDate demoWeekMonday(const QDate &today) {
+    return today.dayOfWeek() == Qt::Sunday ? today.addDays(1)
+                                           : today.addDays(1 - today.dayOfWeek());
+}
+
 bool writeDemoWorkspace(const DemoSchool &school, const QString &folder, const QDate &monday,
                         QString *error) {
     const QDir dir(folder);

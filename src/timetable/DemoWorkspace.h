@@ -7,6 +7,10 @@ namespace kranvel {
 
 class DemoSchool;
 
+// The Monday of the demo's dated week for a given day: the week of that day, or the coming
+// week on a Sunday.
+QDate demoWeekMonday(const QDate &today);
+
 // Writes the demo school into the folder: the database "dataDemo.bcs", which the program
 // opens instead of "data.bcs", and the dated timetables of the week that starts on monday in
 // "r_data". Refuses a folder that already holds "dataDemo.bcs"; a dated timetable that

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void templateWeekHoldsTheLoad();
     void datedWeekHasOneDayToRepair();
     void sameSchoolEveryTime();
+    void weekOfTheDay_data();
+    void weekOfTheDay();
     void workspaceOpensAsWritten();
     void workspaceIsNeverOverwritten();
 
@@ -131,6 +133,13 @@ void TestDemoSchool::datedWeekHasOneDayToRepair() {
         const DemoSchool::Day &dated = school.datedDay(day);
         if (day == DemoSchool::DayToRepair) {
             QVERIFY(DemoSchool::clashes(dated) >= 6);
+            for (int row = 0; row < DemoSchool::Lessons; ++row) {
+                for (int k = 0; k < school.classes().size(); ++k) {
+                    const QString &lesson = school.templateDay(day).lessons.at(row).at(k);
+                    if (school.blockedSubjects().contains(lesson))
+                        QCOMPARE(dated.lessons.at(row).at(k), lesson);
+                }
+            }
             QVERIFY(dated.lessons != school.templateDay(day).lessons);
         } else {
             QCOMPARE(dated.lessons, school.templateDay(day).lessons);
@@ -152,6 +161,20 @@ void TestDemoSchool::sameSchoolEveryTime() {
         QCOMPARE(again.templateDay(day).lessons, m_school->templateDay(day).lessons);
         QCOMPARE(again.datedDay(day).lessons, m_school->datedDay(day).lessons);
     }
+}
+
+void TestDemoSchool::weekOfTheDay_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("monday");
+    QTest::newRow("Monday") << QDate(2025, 9, 1) << QDate(2025, 9, 1);
+    QTest::newRow("Saturday") << QDate(2025, 9, 6) << QDate(2025, 9, 1);
+    QTest::newRow("Sunday") << QDate(2025, 9, 7) << QDate(2025, 9, 8);
+}
+
+void TestDemoSchool::weekOfTheDay() {
+    QFETCH(QDate, today);
+    QFETCH(QDate, monday);
+    QCOMPARE(demoWeekMonday(today), monday);
 }
 
 // The workspace reads back through the program's own loaders as the school it was made from.
