@@ -83,7 +83,6 @@ private:
     void buildPages(const StartupOptions &options);
     QString importOldData(QString *error);
     void loadSettings(const QString &importedPassword);
-    void readClassesAndTeachers();
     void NachSost();
     void showTodaysTimetable();
     void enablePages();

@@ -52,13 +52,8 @@ QString keptOriginal(const QString &path) {
     return path + QStringLiteral(".old");
 }
 
-bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString *error) {
-    const QString path = QDir(session.adr).filePath(s);
-    QByteArray bytes;
-    if (!readFile(path, &bytes, error))
-        return false;
-    TextLines lines(bytes);
-
+bool convertedTimetable(Session &session, Database &db, TextLines lines, QStringList *out,
+                        QString *error) {
     const int oldClasses = int(lines.line(0).count(OldTerminator)) - 1;
     int lineCount = 0;
     while (lineCount < lines.count() && lines.line(lineCount) != QLatin1String("~end~"))
@@ -69,8 +64,6 @@ bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString
 
     const int maxUr = session.grid.rowCount();
     const int columns = qMax(session.grid.klassvis(), 0);
-    if (!keepOriginal(path, bytes, error))
-        return false;
     if (session.mas_Klass.isEmpty() || columns < 1) {
         *error = QStringLiteral("файл записан в старом формате, без названий классов; он будет "
                                 "преобразован и открыт, когда в школе появится хотя бы один "
@@ -101,13 +94,24 @@ bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString
         }
     }
 
-    QStringList out{QLatin1String(CurrentFormatVersion),
+    *out =
+        QStringList{QLatin1String(CurrentFormatVersion),
                     fieldsLine({QString::number(maxUr), QString::number(columns)}, FieldTerminator),
                     currentLine(buffer.at(0), columns)};
     for (int i = 1; i <= 2 * maxUr; ++i)
-        out << currentLine(buffer.at(i), columns);
-    out << note;
-    return writeLines(path, out, error);
+        *out << currentLine(buffer.at(i), columns);
+    *out << note;
+    return true;
+}
+
+bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString *error) {
+    const QString path = QDir(session.adr).filePath(s);
+    QByteArray bytes;
+    if (!readFile(path, &bytes, error) || !keepOriginal(path, bytes, error))
+        return false;
+    QStringList converted;
+    return convertedTimetable(session, db, TextLines(bytes), &converted, error) &&
+           writeLines(path, converted, error);
 }
 
 } // namespace kranvel

@@ -140,14 +140,21 @@ bool RaspSave(Session &session, UserPrompts &prompts, const QString &s, const QS
 }
 
 bool RaspLoad(Session &session, Database &db, UserPrompts &prompts, const QString &s,
-              int zagruz_kab) {
+              int zagruz_kab, OldFormat oldFormat) {
     RaspClear(session);
     const QString path = QDir(session.adr).filePath(s);
     QString error;
     TextLines lines;
     bool ok = TextLines::read(path, &lines, &error);
-    if (ok && !isCurrentFormat(lines.line(0)))
-        ok = StaroeRaspConvert(session, db, s, &error) && TextLines::read(path, &lines, &error);
+    if (ok && !isCurrentFormat(lines.line(0))) {
+        if (oldFormat == OldFormat::RewriteFile) {
+            ok = StaroeRaspConvert(session, db, s, &error) && TextLines::read(path, &lines, &error);
+        } else {
+            QStringList converted;
+            ok = convertedTimetable(session, db, lines, &converted, &error);
+            lines = TextLines(windowsLines(converted));
+        }
+    }
     if (ok)
         ok = ZapolnitMasRasp(session, lines, zagruz_kab, &error);
     if (!ok) {

@@ -1,11 +1,11 @@
 #include "app/FakeCredentialStore.h"
 #include "app/MainWindow.h"
 #include "app/ServerPassword.h"
-#include "app/SingleInstanceGuard.h"
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/OverlayPanel.h"
 #include "app/widgets/TabStrip.h"
 #include "db/Database.h"
+#include "db/SingleInstanceGuard.h"
 #include "model/AllowedText.h"
 #include "timetable/TimetableFile.h"
 
