@@ -29,6 +29,7 @@
 #include "db/Workspace.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/GridGeometry.h"
+#include "timetable/LegacyImport.h"
 #include "timetable/SchoolStartup.h"
 #include "timetable/SecondShift.h"
 #include "timetable/TabEntry.h"
@@ -149,7 +150,8 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_page->setToolPanelShown(false);
     m_page->TextKnop();
 
-    loadSettings();
+    QString importError;
+    loadSettings(importOldData(&importError));
 
     // The grid, the window's width with the grid's, the template, the window's height.
     loadTeachersAndGrid(m_session, *m_database, StoredSubjects::Rebuild);
@@ -166,6 +168,9 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_page->tools()->showDisplayOptions();
 
     showTodaysTimetable();
+    // A failed import is what the user must read first: today's file may only fail after it.
+    if (!importError.isEmpty())
+        m_overlay->inform(importError, MessageKind::Error);
     m_page->placeFrameAndMemo();
     enablePages();
     EnabledKomponent(true);
@@ -218,9 +223,19 @@ void MainWindow::buildPages(const StartupOptions &options) {
             &ArrangeProgressPanel::setPasses);
 }
 
+// The one-time import of the older files, marked done in the same transaction (it runs
+// whole here, before the settings are read, instead of leaving the template to a later
+// step). A failure leaves its one sentence in error and start-up goes on with the data as
+// it was. Returns the server password found in the old settings.
+QString MainWindow::importOldData(QString *error) {
+    LegacyImport import(m_session, *m_database);
+    return import.run(error) ? import.password() : QString();
+}
+
 // LoadSetDB with zapret = 1, so that the controls do not write back what they are given.
-// The server password comes from the credential store; one found in the clear moves there.
-void MainWindow::loadSettings() {
+// The server password comes from the credential store; one found in the old settings or in
+// the clear moves there.
+void MainWindow::loadSettings(const QString &importedPassword) {
     SettingsStore &store = m_settingsPage->store();
     m_session.zapret = 1;
     store.LoadSetDB();
@@ -228,10 +243,15 @@ void MainWindow::loadSettings() {
     m_session.zapret = 0;
 
     const QString clearText = store.clearTextPassword();
-    if (clearText.isEmpty())
+    const QString found = importedPassword.isEmpty() ? clearText : importedPassword;
+    if (found.isEmpty()) {
         m_serverPassword->load();
-    else
-        m_serverPassword->adopt(clearText, [&store] { store.forgetClearTextPassword(); });
+        return;
+    }
+    m_serverPassword->adopt(found, [&store, clearText] {
+        if (!clearText.isEmpty())
+            store.forgetClearTextPassword();
+    });
 }
 
 void MainWindow::updateTimetableAvailability() {
