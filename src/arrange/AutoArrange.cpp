@@ -1,6 +1,7 @@
 #include "arrange/AutoArrange.h"
 
 #include "arrange/ArrangeLimits.h"
+#include "arrange/ArrangeObstacles.h"
 #include "arrange/ArrangeSearch.h"
 #include "editing/IdlePeriods.h"
 #include "model/GridChecks.h"
@@ -34,6 +35,11 @@ bool AutoArrange::start(UserPrompts &prompts, quint32 seed) {
         return false;
     if (!DaySnapshot::capture(m_session.grid).hasLessons()) {
         prompts.inform(emptyGridMessage);
+        return false;
+    }
+    const QString obstacle = ArrangeObstacles::find(m_session);
+    if (!obstacle.isEmpty()) {
+        prompts.inform(obstacle, MessageKind::Warning);
         return false;
     }
     if (!prompts.ask(startQuestion))

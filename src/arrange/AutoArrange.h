@@ -45,8 +45,8 @@ public:
     ~AutoArrange();
     Q_DISABLE_COPY_MOVE(AutoArrange)
 
-    // Circle1Click up to the first pass: refuses an empty grid, asks, then begins. False
-    // when nothing started.
+    // Circle1Click up to the first pass: refuses an empty grid and a day that cannot be
+    // arranged, asks, then begins. False when nothing started.
     bool start(UserPrompts &prompts, quint32 seed = ArrangeRandom::clockSeed());
 
     // Begins a run on the grid as it stands, without checks or questions: captures the

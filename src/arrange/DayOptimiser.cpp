@@ -40,7 +40,7 @@ void DayOptimiser::run(const OptimiseLimits &limits, const std::atomic_bool *sto
     const qint64 firstStep = steps();
     int searchBest = m_search.bestIdle();
     for (;;) {
-        if (found() && bestIdle() == 0)
+        if (m_search.bestIdle() == 0)
             break;
         if (stop && stop->load(std::memory_order_relaxed))
             break;

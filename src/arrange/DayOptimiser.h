@@ -58,6 +58,8 @@ public:
     // The best acceptable day, never one with more idle periods than an acceptable start;
     // before one is found, the day with the fewest teachers in two classes at once.
     DaySnapshot bestDay() const;
+    // Teachers in two classes at once in bestDay(), counted per extra lesson.
+    int bestClashes() const { return m_search.bestClashes(); }
 
     // The teachers and the classes (indexes, column - 1) of the clashes left in bestDay(),
     // in their order in the day.

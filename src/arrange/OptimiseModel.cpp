@@ -74,7 +74,10 @@ OptimiseModel::OptimiseModel(const DaySnapshot &start, const ArrangeLimits &limi
                 lockedLead = lockedLead && start.cell(s - 1, j).style == StyleLocked;
             const quint32 block = rowSpan(s, s + n - 1);
             const bool leadOk = s - 1 <= r.perv_ur + r.dop_ur || lockedLead;
-            if (leadOk && (block & k.lockedEmpty) == 0 && (k.lockedLessons & ~block) == 0)
+            if (!leadOk || (block & k.lockedEmpty) != 0)
+                continue;
+            k.openStarts |= rowBit(s);
+            if ((k.lockedLessons & ~block) == 0)
                 k.starts |= rowBit(s);
         }
     }

@@ -38,10 +38,12 @@ public:
         quint32 lockedEmpty = 0;   // rows of its locked empty cells
         quint32 range = 0;         // rows ur_nach .. ur_kon
         quint32 starts = 0;        // rows where its block may begin
+        quint32 openStarts = 0;    // the same, locked lessons left aside
     };
 
     OptimiseModel(const DaySnapshot &start, const ArrangeLimits &limits);
 
+    const DaySnapshot &start() const { return m_start; }
     int rows() const { return m_rows; }
     int classCount() const { return int(m_classes.size()); }
     int lessonCount() const { return int(m_lessons.size()); }
