@@ -90,7 +90,10 @@ ArrangeControls::ArrangeControls(Session &session, QWidget *parent)
     }
 
     m_minimumIdle->setObjectName(QStringLiteral("CheckBox7"));
-    m_minimumIdle->setGeometry(2, HeaderTop - 4, FirstColumn - 4, 22);
+    m_minimumIdle->setGeometry(2, HeaderTop - 3, FirstColumn - 2, 18);
+    QFont small = m_minimumIdle->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_minimumIdle->setFont(small);
     m_minimumIdle->setToolTip(QStringLiteral("Подобрать расписание с наименьшим числом окон"));
     connect(m_minimumIdle, &QCheckBox::toggled, this, &ArrangeControls::minimumIdleToggled);
 
