@@ -13,6 +13,9 @@ constexpr double EndTemperature = 0.08;
 constexpr int SwapShare = 35;  // of 100 moves
 constexpr int ChainShare = 60; // of 100 moves; the rest re-solve a class
 constexpr int MaxClassLessons = 12;
+// Steps of one cooling round: longer for larger days.
+constexpr qint64 MinRoundLength = 200000;
+constexpr qint64 RoundStepsPerLesson = 1000;
 
 } // namespace
 
@@ -29,6 +32,7 @@ IdleOptimiser::IdleOptimiser(const OptimiseModel &model, const std::vector<int> 
     : m_model(model)
     , m_layout(model)
     , m_random{quint64(seed) * 0x2545F4914F6CDD1Dull + 1}
+    , m_roundLength(std::max(MinRoundLength, RoundStepsPerLesson * model.lessonCount()))
     , m_stamp(size_t(model.lessonCount()), 0) {
     m_layout.assign(blockRows(model, startRows));
     for (int l = 0; l < model.lessonCount(); ++l) {
@@ -250,20 +254,23 @@ bool IdleOptimiser::resolveClass(int k) {
     // The cost of each unlocked lesson in each row of the range, against the other
     // classes as they stand (the class's own unlocked lessons left out).
     m_costs.assign(size_t(u) * size_t(rows + 1), 0);
+    // The class's own unlocked lesson in row r, if any.
+    const auto ownLesson = [this, k](int r) -> const OptimiseModel::Lesson * {
+        const int l = m_layout.at(k, r);
+        return l == OptimiseLayout::Empty || m_model.lesson(l).locked ? nullptr
+                                                                      : &m_model.lesson(l);
+    };
     for (int i = 0; i < u; ++i) {
         const OptimiseModel::Lesson &lesson = m_model.lesson(c.movable[size_t(i)]);
+        int *cost = &m_costs[size_t(i) * size_t(rows + 1)];
         for (const int t : lesson.clash) {
             if (t == OptimiseModel::NoTeacher)
                 continue;
             for (int r = 1; r <= rows; ++r) {
-                int others = m_layout.lessonsIn(t, r);
-                for (const int m : c.movable) {
-                    const OptimiseModel::Lesson &own = m_model.lesson(m);
-                    if (m_layout.row(m) == r && (own.clash[0] == t || own.clash[1] == t))
-                        --others;
-                }
-                if (others > 0)
-                    m_costs[size_t(i) * size_t(rows + 1) + size_t(r)] += int(m_weight);
+                const OptimiseModel::Lesson *own = ownLesson(r);
+                const int mine = own && (own->clash[0] == t || own->clash[1] == t) ? 1 : 0;
+                if (m_layout.lessonsIn(t, r) > mine)
+                    cost[r] += int(m_weight);
             }
         }
         for (const int t : lesson.idle) {
@@ -271,21 +278,16 @@ bool IdleOptimiser::resolveClass(int k) {
                 continue;
             // A row stays taught when a lesson of t in another class is there.
             quint32 taught = m_layout.taught(t);
-            for (const int m : c.movable) {
-                const int r = m_layout.row(m);
-                int own = 0;
-                for (const int o : c.movable) {
-                    const OptimiseModel::Lesson &other = m_model.lesson(o);
-                    if (m_layout.row(o) == r)
-                        own += int(other.idle[0] == t) + int(other.idle[1] == t);
-                }
-                if (m_layout.taughtIn(t, r) == own)
+            for (quint32 rest = taught & m_layout.occupied(k); rest != 0; rest &= rest - 1) {
+                const int r = std::countr_zero(rest);
+                const OptimiseModel::Lesson *own = ownLesson(r);
+                const int mine = own ? int(own->idle[0] == t) + int(own->idle[1] == t) : 0;
+                if (m_layout.taughtIn(t, r) == mine)
                     taught &= ~rowBit(r);
             }
             const int base = idleOf(taught);
             for (int r = 1; r <= rows; ++r)
-                m_costs[size_t(i) * size_t(rows + 1) + size_t(r)] +=
-                    idleOf(taught | rowBit(r)) - base;
+                cost[r] += idleOf(taught | rowBit(r)) - base;
         }
     }
 
@@ -296,8 +298,8 @@ bool IdleOptimiser::resolveClass(int k) {
     m_choice.resize(size_t(states));
     int bestCost = std::numeric_limits<int>::max();
     int bestStart = 0;
-    std::vector<int> free;
-    std::vector<int> bestOrder;
+    std::vector<int> &free = m_free;
+    std::vector<int> &bestOrder = m_order;
     for (int s = 1; s <= rows; ++s) {
         if ((c.starts & rowBit(s)) == 0)
             continue;

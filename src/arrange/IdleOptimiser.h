@@ -67,7 +67,7 @@ private:
     qint64 m_weight = 4;
     double m_temperature = 1.0;
     double m_threshold[32]{};
-    qint64 m_roundLength = 200000;
+    qint64 m_roundLength;
 
     std::vector<int> m_movableLessons; // every unlocked lesson
     std::vector<int> m_swapClasses;    // classes with two unlocked lessons or more
@@ -83,6 +83,8 @@ private:
     std::vector<int> m_costs;
     std::vector<int> m_dp;
     std::vector<qint8> m_choice;
+    std::vector<int> m_free;
+    std::vector<int> m_order;
 };
 
 } // namespace kranvel
