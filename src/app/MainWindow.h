@@ -16,6 +16,7 @@ class GridChecks;
 class LoadPage;
 class MessageOverlay;
 class OldFilesPanel;
+class ReportWindow;
 class ServerPassword;
 class SettingsPage;
 class SingleInstanceGuard;
@@ -46,6 +47,8 @@ public:
     TabStrip *tabStrip() const { return m_tabs; }
     SettingsPage *settingsPage() const { return m_settingsPage; }
     TimetablePage *timetablePage() const { return m_page; }
+    // The hours report window Form3.
+    ReportWindow *reportWindow() const { return m_report; }
     // The server password, in memory for the whole run.
     ServerPassword *serverPassword() const { return m_serverPassword; }
 
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<CredentialStore> m_ownCredentials;
     ServerPassword *m_serverPassword = nullptr;
     OldFilesPanel *m_oldFiles = nullptr;
+    ReportWindow *m_report = nullptr;
     ArrangeProgressPanel *m_progress = nullptr;
     // The tab strip is usable only while the pages are enabled and no arrangement runs.
     bool m_formEnabled = true;

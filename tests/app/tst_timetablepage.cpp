@@ -254,12 +254,12 @@ void TestTimetablePage::toolButtonsPerMode() {
     QCOMPARE(tool(window, Tool::Save)->hint(), QStringLiteral("Сохранить расписание на \r\n") + d);
 
     // Later features are present but say that they are not available.
-    for (Tool later : {Tool::HoursReport, Tool::TeacherHours, Tool::WordExport,
-                       Tool::SpreadsheetExport, Tool::Publish, Tool::Withdraw}) {
+    for (Tool later : {Tool::WordExport, Tool::SpreadsheetExport, Tool::Publish, Tool::Withdraw}) {
         QVERIFY(!tool(window, later)->isEnabled());
         QVERIFY(tool(window, later)->toolTip().endsWith(ToolButton::unavailableText()));
     }
-    for (Tool ready : {Tool::FromTemplate, Tool::Clear, Tool::Save, Tool::OpenFolder})
+    for (Tool ready : {Tool::HoursReport, Tool::TeacherHours, Tool::FromTemplate, Tool::Clear,
+                       Tool::Save, Tool::OpenFolder})
         QVERIFY(tool(window, ready)->isEnabled());
 
     // The hover marker frames the button under the mouse.

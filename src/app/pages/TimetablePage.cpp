@@ -9,10 +9,13 @@
 #include "app/panels/MissingTeacherPanel.h"
 #include "app/panels/MissingTeacherWarning.h"
 #include "app/panels/SubjectLockList.h"
+#include "app/panels/TeacherHoursPanel.h"
 #include "app/panels/WeekCountCallout.h"
 #include "app/widgets/DatePicker.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "editing/MissingTeachers.h"
+#include "model/UserPrompts.h"
+#include "reports/TeacherHours.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/SecondShift.h"
 #include "timetable/Weekdays.h"
@@ -53,7 +56,8 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
                                panelHost))
     , m_callout(new WeekCountCallout(this))
     , m_warning(new MissingTeacherWarning(m_dateBar))
-    , m_netUch(new MissingTeacherPanel(formEnable, panelHost)) {
+    , m_netUch(new MissingTeacherPanel(formEnable, panelHost))
+    , m_teacherHours(new TeacherHoursPanel(formEnable, panelHost)) {
     setObjectName(QStringLiteral("Tab_1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -210,6 +214,12 @@ void TimetablePage::onTool(Tool tool) {
     case Tool::OpenFolder:
         img_SB1Click();
         return;
+    case Tool::HoursReport:
+        Q_EMIT hoursReportRequested();
+        return;
+    case Tool::TeacherHours:
+        img_SB3Click();
+        return;
     default:
         return; // the buttons of later features are disabled
     }
@@ -220,6 +230,15 @@ void TimetablePage::img_SB1Click() {
     const QString folder =
         m_session.mode == Mode::Template ? QStringLiteral("setka") : QStringLiteral("raspisanie");
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(m_session.adr).filePath(folder)));
+}
+
+void TimetablePage::img_SB3Click() {
+    const QList<TeacherHours> rows = teacherHoursOfDay(m_session);
+    if (rows.isEmpty()) {
+        m_prompts.inform(QStringLiteral("Ничего не найдено"));
+        return;
+    }
+    m_teacherHours->open(rows);
 }
 
 void TimetablePage::sDateTimePicker1ClPicker() {

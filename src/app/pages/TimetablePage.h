@@ -22,6 +22,7 @@ class LockCommands;
 class MissingTeacherPanel;
 class MissingTeacherWarning;
 struct MissingTeacherList;
+class TeacherHoursPanel;
 class UserPrompts;
 class WeekCountCallout;
 
@@ -48,6 +49,7 @@ public:
     WeekCountCallout *callout() const { return m_callout; }
     MissingTeacherWarning *missingTeacherWarning() const { return m_warning; }
     MissingTeacherPanel *missingTeacherPanel() const { return m_netUch; }
+    TeacherHoursPanel *teacherHoursPanel() const { return m_teacherHours; }
 
     // Puts the session's three dates into the pickers without their handlers reacting.
     void showDates();
@@ -74,6 +76,8 @@ public:
 
 Q_SIGNALS:
     void panelToggleClicked();
+    // img_SB8: the hours report window is to open.
+    void hoursReportRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,6 +86,8 @@ protected:
 private:
     void onTool(Tool tool);
     void img_SB1Click();
+    // The teachers of the day with their lessons, or "Ничего не найдено".
+    void img_SB3Click();
     void sDateTimePicker1ClPicker();
     void sDateTimePicker2ClPicker();
     void sDateTimePicker3ClPicker();
@@ -107,6 +113,7 @@ private:
     WeekCountCallout *m_callout;
     MissingTeacherWarning *m_warning;
     MissingTeacherPanel *m_netUch;
+    TeacherHoursPanel *m_teacherHours;
 };
 
 } // namespace kranvel
