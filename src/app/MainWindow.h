@@ -82,7 +82,6 @@ private:
     bool openWorkspace();
     void buildPages(const StartupOptions &options);
     void loadSettings();
-    void readClassesAndTeachers();
     void NachSost();
     void showTodaysTimetable();
     void enablePages();

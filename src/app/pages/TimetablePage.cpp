@@ -12,8 +12,10 @@
 #include "app/panels/TeacherHoursPanel.h"
 #include "app/panels/WeekCountCallout.h"
 #include "app/widgets/DatePicker.h"
+#include "app/widgets/WaitPicture.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "editing/MissingTeachers.h"
+#include "export/DocumentExport.h"
 #include "model/UserPrompts.h"
 #include "reports/TeacherHours.h"
 #include "timetable/DatedTimetables.h"
@@ -46,6 +48,7 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     : QWidget(parent)
     , m_session(session)
     , m_prompts(prompts)
+    , m_formEnable(formEnable)
     , m_panelToggle(new QLabel(PanelClosed, this))
     , m_tools(new ToolPanel(session, this))
     , m_dateBar(new DateBar(this))
@@ -220,6 +223,10 @@ void TimetablePage::onTool(Tool tool) {
     case Tool::TeacherHours:
         img_SB3Click();
         return;
+    case Tool::WordExport:
+    case Tool::SpreadsheetExport:
+        exportDocument(tool);
+        return;
     default:
         return; // the buttons of later features are disabled
     }
@@ -239,6 +246,25 @@ void TimetablePage::img_SB3Click() {
         return;
     }
     m_teacherHours->open(rows);
+}
+
+void TimetablePage::exportDocument(Tool tool) {
+    WaitPicture *wait = m_locks->waitPicture();
+    const BusySignal busy = [this, wait](bool on) {
+        if (on) {
+            m_formEnable(false);
+            wait->showNow();
+        } else {
+            wait->hide();
+            m_formEnable(true);
+        }
+    };
+    const QString path = tool == Tool::SpreadsheetExport
+                             ? img_SB2Click(m_session, m_prompts, busy)
+                             : img_SB12Click(m_session, m_prompts, busy);
+    // Without a program for the file the desktop shell opens nothing; that is no error.
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void TimetablePage::sDateTimePicker1ClPicker() {
