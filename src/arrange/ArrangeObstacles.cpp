@@ -112,8 +112,20 @@ QString ArrangeObstacles::find(const OptimiseModel &model, const QStringList &cl
 }
 
 QString ArrangeObstacles::find(const Session &session) {
-    const OptimiseModel model(DaySnapshot::capture(session.grid),
-                              ArrangeLimits::fromSession(session));
+    return find(session, session.cbox12, session.cbox22);
+}
+
+QString ArrangeObstacles::find(const Session &session, int cbox12, int cbox22) {
+    ArrangeLimits::Choices choices;
+    choices.secondShift = session.settings.secondShift;
+    choices.vt_sm_x = session.vt_sm_x;
+    choices.vt_sm_y = session.vt_sm_y;
+    choices.cbox11 = session.cbox11;
+    choices.cbox12 = cbox12;
+    choices.cbox21 = session.cbox21;
+    choices.cbox22 = cbox22;
+    const DaySnapshot day = DaySnapshot::capture(session.grid);
+    const OptimiseModel model(day, ArrangeLimits(day.rows(), day.columns(), choices));
     QStringList classNames;
     for (int j = 1; j <= model.classCount(); ++j)
         classNames << session.grid.header(j);

@@ -18,6 +18,8 @@ public:
     static QString find(const OptimiseModel &model, const QStringList &classNames);
     // The same for the grid of the session with its choosers.
     static QString find(const Session &session);
+    // The same with "максимум уроков" of the first and the second shift as given.
+    static QString find(const Session &session, int cbox12, int cbox22);
 
     // The end of an optimising run that found no acceptable day: who still clashes where.
     static QString clashesLeft(const QStringList &teachers, const QStringList &classes);

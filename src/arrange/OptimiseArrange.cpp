@@ -3,6 +3,8 @@
 #include "arrange/ArrangeLimits.h"
 #include "arrange/ArrangeObstacles.h"
 #include "editing/IdlePeriods.h"
+#include "editing/RoomClashes.h"
+#include "editing/TeacherMarks.h"
 #include "model/GridChecks.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
@@ -15,6 +17,14 @@ const QString emptyGridMessage = QStringLiteral("Заполните распис
 const QString startQuestion = QStringLiteral("Несохраненные данные будут удалены.\r\nПродолжить?");
 const QString revertQuestion = QStringLiteral("Вернуть предыдущее состояние расписания?");
 const QString revertedMessage = QStringLiteral("Готово");
+
+// The ids of the classes in their order: the columns the grid has.
+QStringList classIds(const Session &session) {
+    QStringList ids;
+    for (const QStringList &klass : session.mas_Klass)
+        ids << klass.value(0);
+    return ids;
+}
 
 } // namespace
 
@@ -44,14 +54,15 @@ bool OptimiseArrange::start(UserPrompts &prompts, quint32 seed) {
 
 void OptimiseArrange::begin(quint32 seed) {
     m_ishod = DaySnapshot::capture(m_session.grid);
+    m_ishodClasses = classIds(m_session);
     m_startIdle = Okna(m_session, 2);
     Okna(m_session, 0);
     m_session.RecExit = 0;
     m_session.displayMode = DisplayMode::Clashes;
     m_optimiser =
         std::make_unique<DayOptimiser>(m_ishod, ArrangeLimits::fromSession(m_session), seed);
-    m_began = std::chrono::steady_clock::now();
-    m_improved = m_began;
+    m_worked = std::chrono::milliseconds(0);
+    m_improved = m_worked;
     m_shownBest = m_optimiser->bestIdle();
     m_canRevert = false;
     m_running = true;
@@ -63,17 +74,19 @@ bool OptimiseArrange::runFor(std::chrono::milliseconds budget) {
     OptimiseLimits limits;
     limits.time = budget;
     limits.steps = m_stepCap > 0 ? m_stepCap - m_optimiser->steps() : 0;
+    const auto began = std::chrono::steady_clock::now();
     if (m_stepCap == 0 || limits.steps > 0)
         m_optimiser->run(limits);
+    m_worked += std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - began);
     if (m_optimiser->bestIdle() != m_shownBest) {
         m_shownBest = m_optimiser->bestIdle();
-        m_improved = std::chrono::steady_clock::now();
+        m_improved = m_worked;
     }
-    const bool quiet =
-        m_optimiser->found() && std::chrono::steady_clock::now() - m_improved >= QuietTime;
+    const bool quiet = m_optimiser->found() && m_worked - m_improved >= QuietTime;
     const bool over = m_session.RecExit == 1 || (m_optimiser->found() && m_shownBest == 0) ||
                       (m_stepCap > 0 && m_optimiser->steps() >= m_stepCap) || quiet ||
-                      elapsed() >= MaxTime;
+                      m_worked >= MaxTime;
     return !over;
 }
 
@@ -121,13 +134,15 @@ QString OptimiseArrange::progressText() const {
         .arg(m_optimiser->bestClashes());
 }
 
-std::chrono::milliseconds OptimiseArrange::elapsed() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 m_began);
+bool OptimiseArrange::canRevert() const {
+    // The day before the run fits only the columns and rows it was taken from.
+    const DayGrid &grid = m_session.grid;
+    return m_canRevert && m_ishodClasses == classIds(m_session) &&
+           m_ishod.rows() == grid.rowCount() && m_ishod.columns() == grid.klassvis();
 }
 
 bool OptimiseArrange::revert(UserPrompts &prompts) {
-    if (!m_canRevert || isRunning())
+    if (!canRevert() || isRunning())
         return false;
     if (!prompts.ask(revertQuestion))
         return false;
@@ -141,11 +156,11 @@ bool OptimiseArrange::revert(UserPrompts &prompts) {
     return true;
 }
 
+// The teacher texts travel with their lessons, so the marks are redone without resolving
+// teachers again.
 void OptimiseArrange::redoMarks() {
-    if (!m_session.checks)
-        return;
-    m_session.checks->resolveTeachersAndMark();
-    m_session.checks->markRoomClashes();
+    PoiskUchit(m_session, QString(), 0);
+    KabPoisk(m_session);
 }
 
 } // namespace kranvel

@@ -5,6 +5,7 @@
 #include "arrange/DaySnapshot.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <memory>
@@ -20,7 +21,8 @@ struct Session;
 // The window advances the run in slices from a timer (runFor), shows the best day found so
 // far with showCurrent() and the time spent and best idle total with progressText(), and
 // calls finish() once runFor() returns false. The run ends by itself when the day has no
-// idle period left, when no better day has come for QuietTime, or after MaxTime; a stop
+// idle period left, when no better day has come for QuietTime, or after MaxTime, counting
+// only the time spent searching (not pauses while a question is open); a stop
 // request (RecExit = 1) ends it at the next slice and keeps the best acceptable day found.
 class OptimiseArrange {
 public:
@@ -64,20 +66,21 @@ public:
     // The best acceptable day of the last run was found (false before a run).
     bool found() const { return m_optimiser && m_optimiser->found(); }
 
-    // Circle3 may be used: a run has ended and Revert has not been used since.
-    bool canRevert() const { return m_canRevert; }
+    // Circle3 may be used: a run has ended, Revert has not been used since, and the grid has
+    // the classes and lesson rows of the day before the run.
+    bool canRevert() const;
     // Circle3Click: asks, then restores the day as it was before the last run.
     bool revert(UserPrompts &prompts);
 
 private:
-    std::chrono::milliseconds elapsed() const;
     void redoMarks();
 
     Session &m_session;
     std::unique_ptr<DayOptimiser> m_optimiser;
-    DaySnapshot m_ishod; // the day before the last run
-    std::chrono::steady_clock::time_point m_began;
-    std::chrono::steady_clock::time_point m_improved;
+    DaySnapshot m_ishod;                     // the day before the last run
+    QStringList m_ishodClasses;              // the ids of its classes
+    std::chrono::milliseconds m_worked{0};   // time spent searching, pauses left out
+    std::chrono::milliseconds m_improved{0}; // m_worked when the best day last improved
     int m_shownBest = -1;
     int m_startIdle = 0;
     qint64 m_stepCap = 0;

@@ -28,7 +28,8 @@ void ArrangeRunner::Circle1Click() {
     m_shownPass = 0;
     Q_EMIT runStarted(m_arrange.passCount());
     showDay();
-    m_timer.start();
+    if (!m_paused)
+        m_timer.start();
 }
 
 void ArrangeRunner::Circle2Click() {
@@ -41,13 +42,24 @@ void ArrangeRunner::Circle3Click() {
         Q_EMIT reverted();
 }
 
+void ArrangeRunner::setPaused(bool paused) {
+    m_paused = paused;
+    if (!isRunning())
+        return;
+    if (paused)
+        m_timer.stop();
+    else
+        m_timer.start();
+}
+
 void ArrangeRunner::startSearch() {
     if (!m_optimise.start(m_prompts))
         return;
     m_optimised = true;
     Q_EMIT searchStarted();
     showDay();
-    m_timer.start();
+    if (!m_paused)
+        m_timer.start();
 }
 
 // The best day so far is shown at most every 50 ms, with the time spent and its idle total.

@@ -59,7 +59,7 @@ ArrangeControls::ArrangeControls(Session &session, QWidget *parent)
     , m_stop(new CircleButton(QStringLiteral("Circle2"), QStringLiteral("◼"),
                               QStringLiteral("Стоп"), this))
     , m_revert(new CircleButton(QStringLiteral("Circle3"), QStringLiteral("🠔"),
-                                QStringLiteral("Венуть предыдущий вариант"), this,
+                                QStringLiteral("Вернуть предыдущий вариант"), this,
                                 pictures::backArrow(CircleButton::Diameter / 2)))
     , m_minimumIdle(new QCheckBox(QStringLiteral("Минимум окон"), this)) {
     setObjectName(QStringLiteral("arrangeControls"));
