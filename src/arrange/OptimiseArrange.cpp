@@ -125,7 +125,7 @@ void OptimiseArrange::showCurrent() {
 QString OptimiseArrange::progressText() const {
     if (!m_optimiser)
         return QString();
-    const QString seconds = QString::number(double(elapsed().count()) / 1000.0, 'f', 1)
+    const QString seconds = QString::number(double(m_worked.count()) / 1000.0, 'f', 1)
                                 .replace(QLatin1Char('.'), QLatin1Char(','));
     if (m_optimiser->found())
         return QStringLiteral("Прошло %1 с, окон: %2").arg(seconds).arg(m_optimiser->bestIdle());

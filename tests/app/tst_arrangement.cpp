@@ -479,53 +479,54 @@ void TestArrangement::impossibleDayIsExplainedAtStart() {
                                          "уроке: в классах 5а и 5б"));
     d.closeMessage();
     QVERIFY(school.enabled("Circle1"));
+}
 
-    // The closing question opened while a short run goes on: the run waits for the answer
-    // instead of ending, and its "Готово!" comes only after "Нет".
-    void TestArrangement::questionPausesTheRun() {
-        School school;
-        WindowDriver &d = school.driver();
-        school.fill(ClashingDay);
-        school.start();
-        bool stillRunning = false;
-        bool tabsDisabled = false;
-        QString messageMeanwhile;
-        QTimer::singleShot(0, &school.window(), [&] {
-            QTest::qWait(500);
-            stillRunning = school.runner().isRunning();
-            messageMeanwhile = d.message();
-            tabsDisabled = !d.find("Rct_Tab_2")->isEnabled();
-            d.click("ButtonSoob2");
-        });
-        school.window().close();
-        QVERIFY(stillRunning);
-        QVERIFY(messageMeanwhile.isEmpty());
-        QVERIFY(tabsDisabled);
-        QVERIFY(school.window().isVisible());
-        QTRY_VERIFY(!school.runner().isRunning());
-        const QString unended = school.unendedPass();
-        QVERIFY2(unended.isEmpty(), qPrintable(unended));
-        QCOMPARE(d.message(), Done);
-    }
+// The closing question opened while a short run goes on: the run waits for the answer
+// instead of ending, and its "Готово!" comes only after "Нет".
+void TestArrangement::questionPausesTheRun() {
+    School school;
+    WindowDriver &d = school.driver();
+    school.fill(ClashingDay);
+    school.start();
+    bool stillRunning = false;
+    bool tabsDisabled = false;
+    QString messageMeanwhile;
+    QTimer::singleShot(0, &school.window(), [&] {
+        QTest::qWait(500);
+        stillRunning = school.runner().isRunning();
+        messageMeanwhile = d.message();
+        tabsDisabled = !d.find("Rct_Tab_2")->isEnabled();
+        d.click("ButtonSoob2");
+    });
+    school.window().close();
+    QVERIFY(stillRunning);
+    QVERIFY(messageMeanwhile.isEmpty());
+    QVERIFY(tabsDisabled);
+    QVERIFY(school.window().isVisible());
+    QTRY_VERIFY(!school.runner().isRunning());
+    const QString unended = school.unendedPass();
+    QVERIFY2(unended.isEmpty(), qPrintable(unended));
+    QCOMPARE(d.message(), Done);
+}
 
-    // A class added after the run: the day before it no longer fits the grid, so Revert is off.
-    void TestArrangement::revertIsOffAfterTheClassesChange() {
-        School school;
-        WindowDriver &d = school.driver();
-        school.fill(ClashingDay);
-        school.start();
-        QTRY_VERIFY(!school.runner().isRunning());
-        d.closeMessage();
-        QVERIFY(school.enabled("Circle3"));
+// A class added after the run: the day before it no longer fits the grid, so Revert is off.
+void TestArrangement::revertIsOffAfterTheClassesChange() {
+    School school;
+    WindowDriver &d = school.driver();
+    school.fill(ClashingDay);
+    school.start();
+    QTRY_VERIFY(!school.runner().isRunning());
+    d.closeMessage();
+    QVERIFY(school.enabled("Circle3"));
 
-        d.openTab(Mode::Load);
-        QVERIFY(addClass(*school.window().database(), QStringLiteral("7а")));
-        d.openTab(Mode::Timetable);
-        QCOMPARE(school.session().grid.klassvis(), 4);
-        QVERIFY(!school.enabled("Circle3"));
-        d.click("Circle3");
-        QVERIFY(d.find("Rct_soobDlg")->isHidden());
-    }
+    d.openTab(Mode::Load);
+    QVERIFY(addClass(*school.window().database(), QStringLiteral("7а")));
+    d.openTab(Mode::Timetable);
+    QCOMPARE(school.session().grid.klassvis(), 4);
+    QVERIFY(!school.enabled("Circle3"));
+    d.click("Circle3");
+    QVERIFY(d.find("Rct_soobDlg")->isHidden());
+}
 
-    QTEST_MAIN(TestArrangement)
+QTEST_MAIN(TestArrangement)
 #include "tst_arrangement.moc"

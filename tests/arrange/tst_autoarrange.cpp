@@ -451,11 +451,11 @@ void TestAutoArrange::clashesAfterTheSearchedRowsAreNamed() {
 }
 
 // Two locked lessons of A in lesson 3 clash for good; every pass is capped, none stopped.
+// Start would refuse the day and say why; begin() runs it as it stands.
 void TestAutoArrange::noAcceptablePassIsNeverDone() {
     Fixture f({{"B", "C", "*A", "D"}, {"E", "F", "*A", "G"}, {"H", "A"}});
     f.session.max_prohod = 2;
-    f.prompts.answer({true});
-    QVERIFY(f.arrange.start(f.prompts, 6));
+    f.arrange.begin(6);
     f.arrange.setStepCap(20);
     while (f.arrange.advance() != AutoArrange::Event::Finished) {
     }

@@ -259,40 +259,46 @@ void TestOptimise::dayAtItsMinimumComesBackUnchanged() {
 void TestOptimise::obstaclesAreNamed_data() {
     QTest::addColumn<Case>("c");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("passesToo"); // the passes raise "максимум уроков" instead
     QTest::newRow("class with more lessons than rows")
         << patternCase({"abcdef", "a....."}, firstShift(0, 5))
-        << QStringLiteral("В классе 1 6 уроков, а разрешенных уроков всего 5");
+        << QStringLiteral("В классе 1 6 уроков, а разрешенных уроков всего 5") << false;
     QTest::newRow("class without room for one block")
         << patternCase({"ab#c..", "a....."}, firstShift(0, 5))
-        << QStringLiteral("Уроки класса 1 нельзя поставить подряд в разрешенные уроки");
+        << QStringLiteral("Уроки класса 1 нельзя поставить подряд в разрешенные уроки") << true;
     QTest::newRow("locked lesson past the last row")
         << patternCase({"ab...C", "d....."}, firstShift(0, 5))
         << QStringLiteral("Заблокированный урок «c» в классе 1 на 6-м уроке не может войти в "
-                          "сплошной ряд уроков класса");
+                          "сплошной ряд уроков класса")
+        << true;
     QTest::newRow("locked lesson too late to start")
         << patternCase({"..Ab..", "d....."}, firstShift(0, 6))
         << QStringLiteral("Заблокированный урок «a» в классе 1 на 3-м уроке не может войти в "
-                          "сплошной ряд уроков класса");
+                          "сплошной ряд уроков класса")
+        << true;
     QTest::newRow("locked lessons too far apart")
         << patternCase({"A..B..", "d....."}, firstShift(5, 6))
         << QStringLiteral("Заблокированные уроки класса 1 не могут войти в один сплошной ряд "
-                          "уроков");
+                          "уроков")
+        << true;
     QTest::newRow("one teacher, two locked lessons in a row")
         << patternCase({"Ab....", "Cd....", "e....."}, firstShift(0, 6),
                        {{'a', "Иванов И.И."}, {'c', "Петров П.П., Иванов И.И."}})
         << QStringLiteral("У учителя Иванов И.И. два заблокированных урока на 1-м уроке: в "
-                          "классах 1 и 2");
+                          "классах 1 и 2")
+        << true;
     QTest::newRow("teacher with more lessons than rows")
         << patternCase({"abc...", "de....", "fg...."}, firstShift(0, 4),
                        {{'a', "A"}, {'b', "A"}, {'c', "A"}, {'d', "A"}, {'f', "A"}})
-        << QStringLiteral("У учителя A 5 уроков, а разрешенных уроков в дне всего 4");
+        << QStringLiteral("У учителя A 5 уроков, а разрешенных уроков в дне всего 4") << true;
     QTest::newRow("nothing in the way")
-        << patternCase({"abc...", "bca..."}, firstShift(0, 6)) << QString();
+        << patternCase({"abc...", "bca..."}, firstShift(0, 6)) << QString() << true;
 }
 
 void TestOptimise::obstaclesAreNamed() {
     QFETCH(Case, c);
     QFETCH(QString, message);
+    QFETCH(bool, passesToo);
     Window window(c);
     QCOMPARE(ArrangeObstacles::find(window.session), message);
 
@@ -302,6 +308,10 @@ void TestOptimise::obstaclesAreNamed() {
     if (message.isEmpty())
         return;
     QVERIFY(!optimise.start(window.prompts, 1));
+    QCOMPARE(window.prompts.messageTexts(), QStringList(message));
+    QVERIFY(window.prompts.questions.isEmpty());
+    if (!passesToo)
+        return;
     QVERIFY(!passes.start(window.prompts, 1));
     QCOMPARE(window.prompts.messageTexts(), QStringList({message, message}));
     QVERIFY(window.prompts.questions.isEmpty());
