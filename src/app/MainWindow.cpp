@@ -9,6 +9,7 @@
 #include "app/pages/LessonEntryHandlers.h"
 #include "app/pages/LoadPage.h"
 #include "app/pages/SettingsPage.h"
+#include "app/pages/TeacherWeekCommands.h"
 #include "app/pages/TimetablePage.h"
 #include "app/pages/WindowChecks.h"
 #include "app/panels/ArrangeControls.h"
@@ -17,6 +18,7 @@
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/OldFilesPanel.h"
 #include "app/panels/OverlayPanel.h"
+#include "app/panels/TeacherWeekPanel.h"
 #include "app/widgets/TabStrip.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "db/BlockedSubjects.h"
@@ -80,6 +82,8 @@ void MainWindow::buildWindow() {
         layout->addWidget(page, 1);
     layout->addStretch(0);
     m_oldFiles = new OldFilesPanel(m_session, *m_overlay, formEnable, root);
+    // A message over the teacher's week leaves the week usable when it closes.
+    m_overlay->registerEditorPanel(m_page->teacherWeek()->weekPanel());
 
     m_progress = new ArrangeProgressPanel(root);
     m_runner = std::make_unique<ArrangeRunner>(m_session, *m_overlay);
@@ -351,7 +355,12 @@ void MainWindow::connectArrangement() {
     ArrangeRunner *runner = m_runner.get();
     connect(controls, &ArrangeControls::startRequested, runner, &ArrangeRunner::Circle1Click);
     connect(controls, &ArrangeControls::stopRequested, runner, &ArrangeRunner::Circle2Click);
-    connect(controls, &ArrangeControls::revertRequested, runner, &ArrangeRunner::Circle3Click);
+    // A run and a revert are each one step of the day's history.
+    connect(controls, &ArrangeControls::revertRequested, this, [this, runner] {
+        m_page->history().begin();
+        runner->Circle3Click();
+        m_page->history().commit();
+    });
     connect(m_progress, &ArrangeProgressPanel::stopRequested, runner, &ArrangeRunner::Circle2Click);
     connect(runner, &ArrangeRunner::runStarted, this, &MainWindow::onArrangementStarted);
     connect(runner, &ArrangeRunner::searchStarted, this, [this] {
@@ -369,6 +378,7 @@ void MainWindow::connectArrangement() {
 }
 
 void MainWindow::onArrangementStarted(int passes) {
+    m_page->history().begin();
     m_page->entry()->hidePickLists();
     EnabledKomponent(false);
     m_progress->begin(passes);
@@ -377,6 +387,7 @@ void MainWindow::onArrangementStarted(int passes) {
 
 // After a run or a revert: the controls idle again, "совпадения" ticked, the day redrawn.
 void MainWindow::onArrangementEnded() {
+    m_page->history().commit();
     m_progress->hide();
     EnabledKomponent(true);
     m_page->tools()->showDisplayOptions();
