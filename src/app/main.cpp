@@ -4,9 +4,12 @@
 #include "app/WorkspaceRequest.h"
 #include "app/widgets/Pictures.h"
 #include "db/SingleInstanceGuard.h"
+#include "timetable/DemoSchool.h"
+#include "timetable/DemoWorkspace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QDir>
 #include <QFont>
 #include <QSettings>
@@ -39,7 +42,12 @@ int main(int argc, char *argv[]) {
     const QString demoFolder =
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
             .filePath(QStringLiteral("Демонстрационная школа"));
-    kranvel::WorkspaceChooser chooser(settings, dialog, demoFolder, {});
+    // The demo school's week is the current one (the coming one on a Sunday).
+    const auto makeDemo = [](const QString &folder, QString *reason) {
+        return kranvel::writeDemoWorkspace(kranvel::DemoSchool(), folder,
+                                           kranvel::demoWeekMonday(QDate::currentDate()), reason);
+    };
+    kranvel::WorkspaceChooser chooser(settings, dialog, demoFolder, makeDemo);
     const QString workspace = chooser.choose(request, QDir::currentPath());
     if (workspace.isEmpty())
         return request.kind == kranvel::WorkspaceRequest::Kind::Folder ? 1 : 0;

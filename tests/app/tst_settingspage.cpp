@@ -4,8 +4,10 @@
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/OverlayPanel.h"
 #include "db/Database.h"
+#include "db/SchoolLoader.h"
 #include "db/SettingCells.h"
 #include "db/Workspace.h"
+#include "support/SchoolBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +25,7 @@ class TestSettingsPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void settingsSurviveARestart();
-    void startupWritesNothing();
+    void startupWritesOnlyTheImportMark();
     void emptyCellsShowDefaults();
     void lessonsPerDayReshapeTheTemplate();
     void rooms();
@@ -53,6 +55,12 @@ void writeCell(const QTemporaryDir &dir, SettingCell cell, const QString &value)
     Database db(databasePath(dir));
     QVERIFY(db.ZapisDan(QStringLiteral("Setting"), QLatin1String(cell.column), value,
                         QString::number(cell.row)));
+}
+
+// The cells after a start-up: only the mark of the one-time import (set_1/1) is written.
+TMasRecord2 importMarked(TMasRecord2 cells) {
+    cells[0][1] = QStringLiteral("1");
+    return cells;
 }
 
 int templateRows(MainWindow &window, const QString &table) {
@@ -115,7 +123,7 @@ void TestSettingsPage::settingsSurviveARestart() {
     QVERIFY(s.settings.roomsFromTemplate && s.settings.roomsToTemplateExport);
 }
 
-void TestSettingsPage::startupWritesNothing() {
+void TestSettingsPage::startupWritesOnlyTheImportMark() {
     QTemporaryDir dir;
     prepareWorkspace(dir);
     writeCell(dir, settingCells::Passes, QStringLiteral("7"));
@@ -130,7 +138,7 @@ void TestSettingsPage::startupWritesNothing() {
         QVERIFY(ui.find<QRadioButton>("RadioButton2")->isChecked());
         QCOMPARE(ui.find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("7"));
     }
-    QCOMPARE(settingCells(dir), before);
+    QCOMPARE(settingCells(dir), importMarked(before));
 }
 
 void TestSettingsPage::emptyCellsShowDefaults() {
@@ -163,7 +171,7 @@ void TestSettingsPage::emptyCellsShowDefaults() {
         QVERIFY(!ui.find("GroupBox3")->isEnabled());
         QCOMPARE(ui.window->session().max_ur, 6);
     }
-    QCOMPARE(settingCells(dir), before);
+    QCOMPARE(settingCells(dir), importMarked(before));
 }
 
 void TestSettingsPage::lessonsPerDayReshapeTheTemplate() {
@@ -186,6 +194,22 @@ void TestSettingsPage::lessonsPerDayReshapeTheTemplate() {
         QCOMPARE(templateRows(*ui.window, QLatin1String(table)), 8);
     QCOMPARE(ui.window->session().Setka[4].SetkaMasKab.size(), 9);
 
+    // A template lesson in row 7: "Нет" keeps eight lessons and the chooser shows them.
+    Database &db = *ui.window->database();
+    QVERIFY(addClass(db, QStringLiteral("5а")));
+    QVERIFY(readTeachersAndClasses(ui.window->session(), db));
+    const QString row7 =
+        db.SpisZapis(QStringLiteral("nam"), QStringLiteral("SetkaUr_2")).at(6).at(0);
+    QVERIFY(db.ZapisDan(QStringLiteral("SetkaUr_2"), QStringLiteral("1_kl"),
+                        QStringLiteral("Физика"), row7));
+    ui.answerNext(false);
+    lessons->setCurrentText(QStringLiteral("6"));
+    QCOMPARE(lessons->currentText(), QStringLiteral("8"));
+    QCOMPARE(ui.window->session().max_ur, 8);
+    QCOMPARE(templateRows(*ui.window, QStringLiteral("SetkaUr_2")), 8);
+    QCOMPARE(changed.size(), 1);
+
+    ui.answerNext(true);
     lessons->setCurrentText(QStringLiteral("6"));
     QCOMPARE(templateRows(*ui.window, QStringLiteral("SetkaKab_7")), 6);
     QCOMPARE(changed.size(), 2);

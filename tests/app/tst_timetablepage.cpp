@@ -19,6 +19,7 @@
 #include "support/TypeText.h"
 #include "timetable/TimetableFile.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDesktopServices>
@@ -86,6 +87,9 @@ private Q_SLOTS:
     void failedExportLeavesTheWindowUsable();
     void oldFilesPanel();
     void startupShowsTodaysTimetable();
+    void templateWithMissingRowsCanBeSaved();
+    void captionsAreSpelledRight_data();
+    void captionsAreSpelledRight();
 };
 
 namespace {
@@ -194,8 +198,8 @@ void TestTimetablePage::tabQuestions_data() {
     QTest::newRow("load to timetable") << load << timetable << false;
     QTest::newRow("settings to template") << settings << grid << false;
     QTest::newRow("load to settings") << load << settings << false;
-    QTest::newRow("timetable again") << timetable << timetable << false;
-    QTest::newRow("template again") << grid << grid << false;
+    QTest::newRow("timetable again") << timetable << timetable << true;
+    QTest::newRow("template again") << grid << grid << true;
 }
 
 void TestTimetablePage::tabQuestions() {
@@ -265,20 +269,30 @@ void TestTimetablePage::toolButtonsPerMode() {
     QTest::mouseClick(toggle, Qt::LeftButton);
     QCOMPARE(toggle->text(), QStringLiteral("△ Панель инструментов"));
 
-    const QList<Tool> order{
-        Tool::HoursReport, Tool::TeacherHours, Tool::FromTemplate,      Tool::Clear,
-        Tool::Save,        Tool::WordExport,   Tool::SpreadsheetExport, Tool::Publish,
-        Tool::Withdraw,    Tool::OpenFolder};
+    const QList<Tool> order{Tool::HoursReport,
+                            Tool::TeacherHours,
+                            Tool::FromTemplate,
+                            Tool::Clear,
+                            Tool::Save,
+                            Tool::WordExport,
+                            Tool::SpreadsheetExport,
+                            Tool::Publish,
+                            Tool::Withdraw,
+                            Tool::OpenFolder,
+                            Tool::Undo,
+                            Tool::Redo};
     for (int k = 0; k < order.size(); ++k) {
         QVERIFY(tool(window, order.at(k))->isVisible());
         QCOMPARE(tool(window, order.at(k))->x(), 10 + 40 * k);
     }
-    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("sGroupBox4"))->width(), 410);
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("sGroupBox4"))->width(), 490);
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("sDateTimePicker2"))->isVisible());
     const QString d = window.findChild<DatePicker *>(QStringLiteral("sDateTimePicker3"))
                           ->date()
                           .toString(QStringLiteral("dd.MM.yyyy"));
     QCOMPARE(tool(window, Tool::Save)->hint(), QStringLiteral("Сохранить расписание на \r\n") + d);
+    QCOMPARE(tool(window, Tool::Undo)->hint(), QStringLiteral("Отменить"));
+    QCOMPARE(tool(window, Tool::Redo)->hint(), QStringLiteral("Повторить"));
 
     // Later features are present but say that they are not available.
     for (Tool later : {Tool::Publish, Tool::Withdraw}) {
@@ -305,14 +319,14 @@ void TestTimetablePage::toolButtonsPerMode() {
     const QList<std::pair<Tool, int>> places{
         {Tool::HoursReport, 10}, {Tool::TeacherHours, 50}, {Tool::Clear, 90},
         {Tool::Save, 130},       {Tool::WordExport, 170},  {Tool::SpreadsheetExport, 210},
-        {Tool::OpenFolder, 250}};
+        {Tool::OpenFolder, 250}, {Tool::Undo, 290},        {Tool::Redo, 330}};
     for (const auto &[which, left] : places) {
         QVERIFY(tool(window, which)->isVisible());
         QCOMPARE(tool(window, which)->x(), left);
     }
     for (Tool hidden : {Tool::FromTemplate, Tool::Publish, Tool::Withdraw})
         QVERIFY(!tool(window, hidden)->isVisible());
-    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("sGroupBox4"))->width(), 290);
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("sGroupBox4"))->width(), 370);
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("sDateTimePicker2"))->isVisible());
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("sMemo1"))->isVisible());
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("RctSet"))->isVisible());
@@ -604,6 +618,70 @@ void TestTimetablePage::startupShowsTodaysTimetable() {
     const int screenWidth = window.screen()->availableGeometry().width();
     QCOMPARE(window.width(), qMin(1320 - ToolPanel::NotesWidth, screenWidth));
     QCOMPARE(window.session().chek_pderm, 1);
+}
+
+// A workspace whose Wednesday table lacks its last two lesson rows: start-up adds them, so
+// the template is saved.
+void TestTimetablePage::templateWithMissingRowsCanBeSaved() {
+    SchoolFolder school;
+    {
+        Database db(school.file(QStringLiteral("data.bcs")));
+        const QString wednesday = TemplateSchema::setkaUrTable(3);
+        const TMasRecord2 rows = db.SpisZapis(QStringLiteral("nam"), wednesday);
+        QVERIFY(db.DelStrokTable(wednesday, rows.at(5).at(0)));
+        QVERIFY(db.DelStrokTable(wednesday, rows.at(4).at(0)));
+    }
+    MainWindow window(school.options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    enter(window, Mode::Template);
+    clickCell(window, {6, 2, CellPart::Lesson});
+    typeText(gridOf(window)->editor(), QStringLiteral("Физика"));
+    QTest::mouseClick(window.timetablePage()->panelToggle(), Qt::LeftButton);
+    {
+        Answers yes(window, {true});
+        QTest::mouseClick(tool(window, Tool::Save), Qt::LeftButton);
+    }
+    QCOMPARE(messageText(window), QStringLiteral("Данные сохранены"));
+    const TMasRecord2 wednesday = window.database()->SpisZapis(
+        QStringLiteral("*Setka"), TemplateSchema::setkaUrTable(3), window.session().mas_Klass);
+    QCOMPARE(wednesday.size(), 7);
+}
+
+void TestTimetablePage::captionsAreSpelledRight_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("timetable") << int(Mode::Timetable);
+    QTest::newRow("template") << int(Mode::Template);
+}
+
+// Every text the window shows in a mode (captions, titles, hints, the old-files panel and
+// the settings page included) is free of the misspellings it once had.
+void TestTimetablePage::captionsAreSpelledRight() {
+    QFETCH(int, mode);
+    SchoolFolder school;
+    MainWindow window(school.options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (Mode(mode) != Mode::Timetable)
+        enter(window, Mode(mode));
+    QStringList texts;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        texts << widget->toolTip();
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            texts << group->title();
+    }
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (const char *wrong : {"клаасс", "передмет", "Венуть", "Расчитать", "Выберете"})
+        QVERIFY2(!all.contains(QString::fromUtf8(wrong)), wrong);
+    for (const char *right :
+         {"Литера классов", "Вернуть предыдущий вариант", "Рассчитать количество выданных часов",
+          "Рассчитать количество часов каждого учителя за день",
+          "Выберите дату до которой необходимо удалить файлы расписания"})
+        QVERIFY2(all.contains(QString::fromUtf8(right)), right);
 }
 
 QTEST_MAIN(TestTimetablePage)

@@ -26,6 +26,14 @@ bool isModifier(int key) {
            key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
+// The undo and redo keys of the day grid, which the edit leaves to the window.
+bool isHistoryKey(const QKeyEvent *event) {
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           event->keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 } // namespace
 
 CellEditor::CellEditor(QWidget *parent)
@@ -37,8 +45,14 @@ CellEditor::CellEditor(QWidget *parent)
     hide();
 }
 
-// Tab and Shift+Tab go through the grid's cells instead of to the next widget.
+// Tab and Shift+Tab go through the grid's cells instead of to the next widget; the undo
+// and redo keys are left to the window.
 bool CellEditor::event(QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        isHistoryKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool noCtrlAlt = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -88,6 +102,8 @@ void CellEditor::keyPressEvent(QKeyEvent *event) {
 
 void CellEditor::keyReleaseEvent(QKeyEvent *event) {
     event->accept();
+    if (isHistoryKey(event))
+        return;
     if (m_pendingKey != 0 && physicalKey(m_pendingKey) == physicalKey(event->key())) {
         const int pending = std::exchange(m_pendingKey, 0);
         if (pending == Qt::Key_Down)

@@ -175,6 +175,8 @@ bool MessageOverlay::ask(const QString &question) {
     PendingQuestion pending{question, &loop};
     keepFocusOnOpening();
     m_questions << &pending;
+    if (m_questions.size() == 1)
+        Q_EMIT questionsPending(true);
     m_formEnable(false);
     setOpenPanelsEnabled(false);
     showQuestion(question);
@@ -192,6 +194,7 @@ bool MessageOverlay::ask(const QString &question) {
             restoreAfterPanel();
             giveFocusBack();
         }
+        Q_EMIT questionsPending(false);
     }
     return pending.yes;
 }

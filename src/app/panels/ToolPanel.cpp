@@ -43,7 +43,13 @@ constexpr ToolPlace toolPlaces[] = {
     {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, false, "Ctrl+P"},
     {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, false, "Ctrl+Shift+P"},
     {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250, true, "Ctrl+O"},
+    {Tool::Undo, "img_SBUndo", pictures::ToolPicture::Undo, 410, 290, true, "Ctrl+Z"},
+    {Tool::Redo, "img_SBRedo", pictures::ToolPicture::Redo, 450, 330, true, "Ctrl+Y"},
 };
+
+// "Действия" holds the buttons of the mode and the date pickers of the timetable mode.
+constexpr int ActionsWidth = 490;
+constexpr int TemplateActionsWidth = 370;
 
 QGroupBox *makeGroup(const QString &name, const QString &title, QRect geometry, QWidget *parent) {
     auto *group = new QGroupBox(title, parent);
@@ -72,7 +78,7 @@ ToolPanel::ToolPanel(Session &session, QWidget *parent)
     m_arrangeControls->move(4, 18);
     buildActionsGroup();
     m_notes = makeGroup(QStringLiteral("sGroupBox9"), QStringLiteral("Заметки"),
-                        QRect(1010, GroupTop, NotesWidth, GroupHeight), m_toolArea);
+                        QRect(600 + ActionsWidth, GroupTop, NotesWidth, GroupHeight), m_toolArea);
 }
 
 void ToolPanel::buildDisplayGroup() {
@@ -83,9 +89,11 @@ void ToolPanel::buildDisplayGroup() {
     m_idle->move(10, 24);
     m_clashes = new QRadioButton(QStringLiteral("совпадения"), m_display);
     m_clashes->setObjectName(QStringLiteral("sRadioButton2"));
+    m_clashes->setToolTip(QStringLiteral("Показать совпадения уроков (F8)"));
     m_clashes->move(10, 52);
     m_selectedTeacher = new QRadioButton(QStringLiteral("выбранного учителя"), m_display);
     m_selectedTeacher->setObjectName(QStringLiteral("sRadioButton4"));
+    m_selectedTeacher->setToolTip(QStringLiteral("Показать предметы выбранного учителя (F9)"));
     m_selectedTeacher->move(10, 78);
     m_noColour = new QRadioButton(QStringLiteral("не выделять цветом"), m_display);
     m_noColour->setObjectName(QStringLiteral("sRadioButton3"));
@@ -111,7 +119,7 @@ void ToolPanel::buildDisplayGroup() {
 
 void ToolPanel::buildActionsGroup() {
     m_actions = makeGroup(QStringLiteral("sGroupBox4"), QStringLiteral("Действия"),
-                          QRect(595, GroupTop, 410, GroupHeight), m_toolArea);
+                          QRect(595, GroupTop, ActionsWidth, GroupHeight), m_toolArea);
     m_marker = new QWidget(m_actions);
     m_marker->setObjectName(QStringLiteral("Rectangle105"));
     m_marker->setFixedSize(MarkerSize, MarkerSize);
@@ -136,8 +144,10 @@ void ToolPanel::buildActionsGroup() {
     }
     m_buttons.value(Tool::OpenFolder)->setHint(QStringLiteral("Открыть папку с расписанием"));
     m_buttons.value(Tool::Clear)->setHint(QStringLiteral("Очистить"));
+    m_buttons.value(Tool::Undo)->setHint(QStringLiteral("Отменить"));
+    m_buttons.value(Tool::Redo)->setHint(QStringLiteral("Повторить"));
     m_buttons.value(Tool::TeacherHours)
-        ->setHint(QStringLiteral("Расчитать количество часов каждого учителя за день"));
+        ->setHint(QStringLiteral("Рассчитать количество часов каждого учителя за день"));
 
     m_datePanel = new QWidget(m_actions);
     m_datePanel->setObjectName(QStringLiteral("Rectangle13"));
@@ -164,7 +174,7 @@ void ToolPanel::placeButtons(Mode mode) {
             button->move(left, ButtonTop);
     }
     m_datePanel->setVisible(timetable);
-    m_actions->resize(timetable ? 410 : 290, GroupHeight);
+    m_actions->resize(timetable ? ActionsWidth : TemplateActionsWidth, GroupHeight);
 }
 
 void ToolPanel::TextKnop(Mode mode, const QDate &target) {
@@ -175,8 +185,8 @@ void ToolPanel::TextKnop(Mode mode, const QDate &target) {
                             : QStringLiteral("Сохранить сетку"));
     button(Tool::HoursReport)
         ->setHint(timetable
-                      ? QStringLiteral("Расчитать количество выданных часов за указанный период")
-                      : QStringLiteral("Расчитать количество выданных часов за неделю"));
+                      ? QStringLiteral("Рассчитать количество выданных часов за указанный период")
+                      : QStringLiteral("Рассчитать количество выданных часов за неделю"));
     button(Tool::FromTemplate)
         ->setHint(timetable ? QStringLiteral("Загрузить расписание на \r\n") + day2(target) +
                                   QStringLiteral("\r\nиз сетки")
@@ -211,6 +221,16 @@ void ToolPanel::showDisplayOptions() {
     m_clashes->setChecked(m_session.displayMode == DisplayMode::Clashes);
     m_selectedTeacher->setChecked(m_session.displayMode == DisplayMode::SelectedTeacher);
     m_noColour->setChecked(m_session.displayMode == DisplayMode::None);
+}
+
+void ToolPanel::tickDisplayOption(DisplayMode mode) {
+    QRadioButton *option = m_noColour;
+    if (mode == DisplayMode::Clashes)
+        option = m_clashes;
+    else if (mode == DisplayMode::SelectedTeacher)
+        option = m_selectedTeacher;
+    if (option->isEnabled())
+        option->setChecked(true);
 }
 
 void ToolPanel::centreToolArea() {
