@@ -143,7 +143,9 @@ private Q_SLOTS:
     void init();
     void checkListsClashesMissingTeachersAndIdle();
     void checkGivesTheJsonObject();
+    void arrangeWithSaveRemovesTheClashes_data();
     void arrangeWithSaveRemovesTheClashes();
+    void impossibleDayIsNamedBeforeAnySearch();
     void commandsWithoutSaveChangeNothing_data();
     void commandsWithoutSaveChangeNothing();
     void olderFileIsReadWithoutRewritingIt();
@@ -231,30 +233,68 @@ void TestCli::checkGivesTheJsonObject() {
     QVERIFY(QJsonDocument::fromJson(result.out.toUtf8(), &error).isObject());
 }
 
+void TestCli::arrangeWithSaveRemovesTheClashes_data() {
+    QTest::addColumn<QStringList>("method");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("passes") << QStringList{QStringLiteral("--passes"), QStringLiteral("3"),
+                                           QStringLiteral("--max-steps"), QStringLiteral("2000")}
+                            << QStringLiteral("Готово!\n");
+    QTest::newRow("fewest idle periods")
+        << QStringList{QStringLiteral("--optimise"), QStringLiteral("--time-limit-ms"),
+                       QStringLiteral("2000")}
+        << QStringLiteral("Готово!\nОкон было 0, стало 0\n");
+}
+
 void TestCli::arrangeWithSaveRemovesTheClashes() {
+    QFETCH(QStringList, method);
+    QFETCH(QString, message);
     School school;
     QVERIFY(school.isValid());
     QVERIFY(school.writeDay(Tuesday, clashingDay));
     const QStringList date{QStringLiteral("--date"), QStringLiteral("13.05.2025")};
 
     QCOMPARE(run(QStringList{QStringLiteral("check")} + date, school.path()).status, 1);
-    const Run arranged = run(QStringList{QStringLiteral("arrange")} + date +
-                                 QStringList{QStringLiteral("--passes"), QStringLiteral("3"),
-                                             QStringLiteral("--seed"), QStringLiteral("7"),
-                                             QStringLiteral("--max-steps"), QStringLiteral("2000"),
-                                             QStringLiteral("--save")},
-                             school.path());
+    const Run arranged = run(
+        QStringList{QStringLiteral("arrange")} + date + method +
+            QStringList{QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--save")},
+        school.path());
     QCOMPARE(arranged.err, QString());
     QCOMPARE(arranged.status, 0);
     QCOMPARE(arranged.out, QStringLiteral("Окон до автоподбора: 0\n"
-                                          "Окон после автоподбора: 0\n"
-                                          "Готово!\n"
-                                          "Расписание на вторник успешно сохранено\n"));
+                                          "Окон после автоподбора: 0\n") +
+                               message +
+                               QStringLiteral("Расписание на вторник успешно сохранено\n"));
 
     const Run checked = run(QStringList{QStringLiteral("check")} + date, school.path());
     QCOMPARE(checked.err, QString());
     QCOMPARE(checked.status, 0);
     QVERIFY2(checked.out.contains(QStringLiteral("\nСовпадений нет\n")), qPrintable(checked.out));
+}
+
+void TestCli::impossibleDayIsNamedBeforeAnySearch() {
+    // Иванова has seven lessons in a day of six.
+    const QList<Lesson> crowded{
+        {1, 1, "Математика", "12"}, {2, 1, "Математика", "12"}, {3, 1, "Математика", "12"},
+        {4, 1, "Математика", "12"}, {1, 2, "Математика", "14"}, {2, 2, "Математика", "14"},
+        {3, 2, "Математика", "14"},
+    };
+    School school;
+    QVERIFY(school.isValid());
+    QVERIFY(school.writeDay(Tuesday, crowded));
+    const QMap<QString, QByteArray> before = snapshot(school.path());
+
+    for (const QStringList &method : {QStringList{QStringLiteral("--passes"), QStringLiteral("1")},
+                                      QStringList{QStringLiteral("--optimise")}}) {
+        const Run result = run(QStringList{QStringLiteral("arrange"), QStringLiteral("--date"),
+                                           QStringLiteral("13.05.2025"), QStringLiteral("--save")} +
+                                   method,
+                               school.path());
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QString());
+        QVERIFY2(result.err.contains(QStringLiteral("Иванова И.И.")), qPrintable(result.err));
+        QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+    }
+    QVERIFY(snapshot(school.path()) == before);
 }
 
 void TestCli::commandsWithoutSaveChangeNothing_data() {
@@ -266,6 +306,10 @@ void TestCli::commandsWithoutSaveChangeNothing_data() {
                                             QStringLiteral("3"), QStringLiteral("--max-steps"),
                                             QStringLiteral("2000")}
                              << 0;
+    QTest::newRow("arrange, fewest idle periods")
+        << QStringList{QStringLiteral("arrange"), QStringLiteral("--optimise"),
+                       QStringLiteral("--time-limit-ms"), QStringLiteral("500")}
+        << 0;
     QTest::newRow("arrange, json")
         << QStringList{QStringLiteral("arrange"), QStringLiteral("--seed"),
                        QStringLiteral("3"),       QStringLiteral("--max-steps"),
