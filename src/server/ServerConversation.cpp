@@ -3,6 +3,8 @@
 #include "model/UserPrompts.h"
 #include "server/ServerRequests.h"
 
+#include <algorithm>
+
 namespace kranvel {
 
 namespace {
@@ -50,19 +52,16 @@ void ServerConversation::SoobsenPubl(const QString &s) {
     send(Request::Command, s);
 }
 
+// One conversation at a time, each on its own connection, so that the answer that ends one
+// can never cut off the answer another is waiting for. One sign-in waiting is enough.
 void ServerConversation::send(Request request, const QString &text) {
-    switch (m_state) {
-    case State::Open:
-        soobsen(request, text);
-        break;
-    case State::Connecting:
-        m_toSend.append({request, text});
-        break;
-    case State::Closed:
-        m_toSend.append({request, text});
+    if (request == Request::SignIn &&
+        std::any_of(m_toSend.cbegin(), m_toSend.cend(),
+                    [](const Pending &p) { return p.request == Request::SignIn; }))
+        return;
+    m_toSend.append({request, text});
+    if (m_state == State::Closed)
         openConnection();
-        break;
-    }
 }
 
 void ServerConversation::openConnection() {
@@ -78,11 +77,8 @@ void ServerConversation::onConnected() {
     m_connectTimer.stop();
     m_state = State::Open;
     m_timer3.start();
-    // A failed line reports itself and the lines after it.
-    while (m_state == State::Open && !m_toSend.isEmpty()) {
-        const Pending next = m_toSend.takeFirst();
-        soobsen(next.request, next.text);
-    }
+    const Pending next = m_toSend.takeFirst();
+    soobsen(next.request, next.text);
 }
 
 void ServerConversation::onConnectFailed() {
@@ -106,17 +102,29 @@ bool ServerConversation::soobsen(Request request, const QString &text) {
 }
 
 void ServerConversation::TCPDis() {
+    const bool wasBusy = isBusy();
+    m_toSend.clear();
+    closeConnection();
+    if (wasBusy)
+        Q_EMIT closed();
+}
+
+void ServerConversation::closeConnection() {
     m_timer3.stop();
     m_connectTimer.stop();
     m_answerTimer.stop();
-    const bool wasBusy = m_state != State::Closed;
     m_state = State::Closed;
     m_socket.abort();
     m_reader.clear();
-    m_toSend.clear();
     m_waiting.clear();
-    if (wasBusy)
+}
+
+void ServerConversation::endConversation() {
+    closeConnection();
+    if (m_toSend.isEmpty())
         Q_EMIT closed();
+    else
+        openConnection();
 }
 
 void ServerConversation::Timer3Timer() {
@@ -151,22 +159,22 @@ void ServerConversation::act(const ServerAnswer &answer) {
     switch (answer.kind) {
     case ServerAnswer::Kind::Message:
         m_prompts.inform(answer.text);
-        TCPDis();
+        endConversation();
         break;
     case ServerAnswer::Kind::SignedIn:
         m_http = answer.access;
         m_waiting.removeOne(Request::SignIn);
         // An earlier answer of the same read may have ended the conversation already.
-        if (m_state == State::Open)
+        if (m_state == State::Open && m_waiting.isEmpty())
             soobsen(Request::NotesQuery, serverRequests::notesQuery(account()));
         break;
     case ServerAnswer::Kind::Notes:
-        TCPDis();
+        endConversation();
         Q_EMIT notesAnnounced();
         break;
     case ServerAnswer::Kind::Refused:
         m_prompts.inform(NoRights, MessageKind::Error);
-        TCPDis();
+        endConversation();
         break;
     }
 }

@@ -15,12 +15,14 @@ namespace kranvel {
 
 class UserPrompts;
 
-// The conversations with the school server over one TCP connection (IdTCPClient1): sign-in,
-// notes query, publish, withdraw and note deletion. A request is one line; the answers are
-// collected every 200 ms by the poll Timer3 and dispatched by their first five characters;
-// the answer that ends a conversation closes the connection. Nothing waits: connecting,
-// writing and reading run on the event loop, and a request that gets no answer in time (or
-// whose connection is lost first) is reported as the server being unreachable.
+// The conversations with the school server over the TCP connection IdTCPClient1: sign-in
+// (followed by the notes query), publish, withdraw and note deletion. A request is one line;
+// the answers are collected every 200 ms by the poll Timer3 and dispatched by their first
+// five characters; the answer that ends a conversation closes the connection. Conversations
+// take turns: a request made while another conversation runs waits until it has ended and
+// then gets a connection of its own. Nothing waits on the caller's side: connecting, writing
+// and reading run on the event loop, and a request that gets no answer in time (or whose
+// connection is lost first) is reported as the server being unreachable.
 class ServerConversation : public QObject {
     Q_OBJECT
 public:
@@ -45,14 +47,15 @@ public:
     void ServerConekt();
     // Sends request line s after checking the settings, opening the connection if needed.
     void SoobsenPubl(const QString &s);
-    // Stops the poll and closes the connection; requests without an answer are forgotten.
+    // Stops the poll and closes the connection; requests without an answer and requests
+    // waiting their turn are forgotten.
     void TCPDis();
     // The poll: takes what has arrived and acts on the answers in it.
     void Timer3Timer();
 
     bool isOpen() const { return m_state == State::Open; }
-    // True from the first request until the connection is closed again.
-    bool isBusy() const { return m_state != State::Closed; }
+    // True from a request until its conversation and those waiting their turn have ended.
+    bool isBusy() const { return m_state != State::Closed || !m_toSend.isEmpty(); }
     bool isPolling() const { return m_timer3.isActive(); }
 
 Q_SIGNALS:
@@ -62,7 +65,7 @@ Q_SIGNALS:
     void signInFailed();
     // "zameV": the notes are to be downloaded (LoadZamet).
     void notesAnnounced();
-    // The connection was closed.
+    // The connection was closed and no request waits.
     void closed();
 
 private:
@@ -77,6 +80,9 @@ private:
     // soobsen: writes one line on the open connection; on failure the connection closes.
     bool soobsen(Request request, const QString &text);
     void send(Request request, const QString &text);
+    void closeConnection();
+    // An answer ended the conversation: the next request waiting gets its turn.
+    void endConversation();
     void openConnection();
     void onConnected();
     void onConnectFailed();

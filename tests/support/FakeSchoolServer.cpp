@@ -131,8 +131,8 @@ bool FakeSchoolServer::accountOk(const QString &line, int prefix, QChar separato
 void FakeSchoolServer::onLine(QTcpSocket *socket, const QString &line) {
     if (conversation == Conversation::Silent)
         return;
-    if (conversation == Conversation::Error) {
-        answer(socket, "error");
+    if (conversation == Conversation::Error || conversation == Conversation::Canned) {
+        answer(socket, conversation == Conversation::Error ? QByteArray("error") : cannedAnswer);
         return;
     }
     const QString name = line.left(9);

@@ -29,6 +29,7 @@ public:
         Silent,      // accepts and never answers
         CloseAtOnce, // closes every connection as soon as it is made
         NotUtf8,     // every answer is "soobs" and bytes that are no UTF-8
+        Canned,      // every request answered with cannedAnswer
     };
     // How the HTTP side answers.
     enum class Http {
@@ -59,6 +60,7 @@ public:
     Conversation conversation = Conversation::Normal;
     Http http = Http::Normal;
     int lateMs = DefaultLateMs;
+    QByteArray cannedAnswer;
 
     // The notes file as served (UTF-8 unless notesBytes is set).
     QString notesFile;
