@@ -8,11 +8,14 @@
 #include "app/panels/DateBar.h"
 #include "app/panels/MissingTeacherPanel.h"
 #include "app/panels/MissingTeacherWarning.h"
+#include "app/panels/NotesPanel.h"
 #include "app/panels/SubjectLockList.h"
 #include "app/panels/WeekCountCallout.h"
 #include "app/widgets/DatePicker.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "editing/MissingTeachers.h"
+#include "server/Publishing.h"
+#include "server/ServerConversation.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/SecondShift.h"
 #include "timetable/Weekdays.h"
@@ -107,6 +110,16 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     connect(m_locks, &LockCommands::handled, this, &TimetablePage::showOutcome);
     connect(m_grid, &GridView::areaMouseMoved, m_callout, &QWidget::hide);
     connect(m_warning, &MissingTeacherWarning::clicked, this, &TimetablePage::Img_MiganClick);
+}
+
+void TimetablePage::setServer(ServerConversation *server, NotesList *notes) {
+    m_server = server;
+    m_tools->notesPanel()->setNotes(notes);
+}
+
+void TimetablePage::signIn() {
+    if (m_server)
+        m_server->ServerConekt();
 }
 
 void TimetablePage::resizeEvent(QResizeEvent *event) {
@@ -210,6 +223,14 @@ void TimetablePage::onTool(Tool tool) {
     case Tool::OpenFolder:
         img_SB1Click();
         return;
+    case Tool::Publish:
+        if (m_server)
+            img_SB13Click(m_session, *m_server, m_prompts);
+        return;
+    case Tool::Withdraw:
+        if (m_server)
+            img_SB14Click(m_session, *m_server, m_prompts);
+        return;
     default:
         return; // the buttons of later features are disabled
     }
@@ -236,10 +257,12 @@ void TimetablePage::sDateTimePicker2ClPicker() {
     TextKnop();
     refresh();
     focusFirstCell();
+    signIn();
 }
 
 void TimetablePage::sDateTimePicker3ClPicker() {
     TextKnop();
+    signIn();
 }
 
 void TimetablePage::rctSetClick(int day) {

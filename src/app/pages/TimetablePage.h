@@ -22,6 +22,8 @@ class LockCommands;
 class MissingTeacherPanel;
 class MissingTeacherWarning;
 struct MissingTeacherList;
+class NotesList;
+class ServerConversation;
 class UserPrompts;
 class WeekCountCallout;
 
@@ -38,6 +40,8 @@ public:
                   QWidget *panelHost, QWidget *parent);
 
     void setDatabase(Database *db) { m_db = db; }
+    // The conversation with the school server and the notes list the notes panel shows.
+    void setServer(ServerConversation *server, NotesList *notes);
 
     GridView *grid() const { return m_grid; }
     ToolPanel *tools() const { return m_tools; }
@@ -93,10 +97,13 @@ private:
     void showOutcome(const EntryOutcome &outcome);
     void showWeekCount(const WeekCount &count, CellPos cell);
     void Img_MiganClick();
+    // ServerConekt, once the server is there.
+    void signIn();
 
     Session &m_session;
     UserPrompts &m_prompts;
     Database *m_db = nullptr;
+    ServerConversation *m_server = nullptr;
     QLabel *m_panelToggle;
     ToolPanel *m_tools;
     DateBar *m_dateBar;

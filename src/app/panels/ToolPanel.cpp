@@ -1,6 +1,7 @@
 #include "app/panels/ToolPanel.h"
 
 #include "app/panels/ArrangeControls.h"
+#include "app/panels/NotesPanel.h"
 #include "app/panels/SubjectLockList.h"
 #include "app/widgets/DatePicker.h"
 #include "timetable/Weekdays.h"
@@ -38,8 +39,8 @@ constexpr ToolPlace toolPlaces[] = {
     {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130, true},
     {Tool::WordExport, "img_SB12", pictures::ToolPicture::WordExport, 210, 170, false},
     {Tool::SpreadsheetExport, "img_SB2", pictures::ToolPicture::SpreadsheetExport, 250, 210, false},
-    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, false},
-    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, false},
+    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, true},
+    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, true},
     {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250, true},
 };
 
@@ -69,8 +70,8 @@ ToolPanel::ToolPanel(Session &session, QWidget *parent)
     m_arrangeControls = new ArrangeControls(session, m_arrange);
     m_arrangeControls->move(4, 18);
     buildActionsGroup();
-    m_notes = makeGroup(QStringLiteral("sGroupBox9"), QStringLiteral("Заметки"),
-                        QRect(1010, GroupTop, NotesWidth, GroupHeight), m_toolArea);
+    m_notes = new NotesPanel(m_toolArea);
+    m_notes->setGeometry(1010, GroupTop, NotesWidth, GroupHeight);
 }
 
 void ToolPanel::buildDisplayGroup() {
