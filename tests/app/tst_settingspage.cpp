@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTcpServer>
 
 using namespace kranvel;
 using namespace kranvel::test;
@@ -55,6 +56,12 @@ void writeCell(const QTemporaryDir &dir, SettingCell cell, const QString &value)
                         QString::number(cell.row)));
 }
 
+quint16 closedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
 int templateRows(MainWindow &window, const QString &table) {
     return int(window.database()->SpisZapis(QStringLiteral("nam"), table).size());
 }
@@ -71,15 +78,18 @@ TMasRecord2 TestSettingsPage::settingCells(const QTemporaryDir &dir) {
 void TestSettingsPage::settingsSurviveARestart() {
     QTemporaryDir dir;
     FakeCredentialStore store;
+    // The second start signs in: to a port of this machine where nobody listens.
+    const QString port = QString::number(closedPort());
     {
         WindowDriver ui(dir, store);
         ui.openTab(Mode::Settings);
         QVERIFY(ui.find("Tab_4")->isVisible());
         ui.click("sCheckBox1");
-        ui.type("sEdit2", QStringLiteral("school.example"));
-        ui.type("sEdit5", QStringLiteral("8080"));
+        ui.type("sEdit2", QStringLiteral("127.0.0.1"));
+        ui.type("sEdit5", port);
         ui.type("sEdit3", QStringLiteral("завуч"));
         ui.type("sEdit4", QStringLiteral("пароль"));
+        ui.type("sEditOrganizac", QStringLiteral("Гимназия №5"));
         for (const char *name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6",
                                  "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton10"})
             ui.find<QAbstractButton>(name)->click();
@@ -93,12 +103,14 @@ void TestSettingsPage::settingsSurviveARestart() {
 
     WindowDriver ui(dir, store);
     const Session &s = ui.window->session();
-    QCOMPARE(ui.find<QLineEdit>("sEdit2")->text(), QStringLiteral("school.example"));
-    QCOMPARE(ui.find<QLineEdit>("sEdit5")->text(), QStringLiteral("8080"));
+    QCOMPARE(ui.find<QLineEdit>("sEdit2")->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(ui.find<QLineEdit>("sEdit5")->text(), port);
     QCOMPARE(ui.find<QLineEdit>("sEdit3")->text(), QStringLiteral("завуч"));
+    QCOMPARE(ui.find<QLineEdit>("sEditOrganizac")->text(), QStringLiteral("Гимназия №5"));
     QCOMPARE(ui.find<QLineEdit>("sEdit4")->text(), QStringLiteral("пароль"));
     QCOMPARE(ui.window->serverPassword()->password(), QStringLiteral("пароль"));
-    QCOMPARE(s.settings.serverPort, 8080);
+    QCOMPARE(s.settings.serverPort, port.toInt());
+    QCOMPARE(s.settings.organizac, QStringLiteral("Гимназия №5"));
     for (const char *name :
          {"sCheckBox1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6",
           "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton10"})
