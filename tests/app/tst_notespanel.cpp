@@ -1,6 +1,7 @@
 #include "app/GridWindow.h"
 #include "app/panels/NoteBubble.h"
 #include "app/panels/NotesPanel.h"
+#include "app/widgets/NoteBox.h"
 #include "app/widgets/NoteCloseButton.h"
 #include "app/widgets/ToolButton.h"
 #include "db/SettingCells.h"
@@ -148,7 +149,7 @@ void TestNotesPanel::notesOfTodayAtStartup() {
         QStringLiteral("<b>Педсовет</b> в 15:00<br>см. <b><a href=\"https://www.school.example\" "
                        "style=\"color:#ffffff; text-decoration:underline;\">"
                        "www.school.example</a></b>"));
-    QVERIFY(first->box()->styleSheet().contains(QStringLiteral("rgba(46, 125, 50, 255)")));
+    QCOMPARE(first->box()->color(), Argb(0xFF2E7D32));
     QVERIFY(first->closeButton()->isVisible());
 
     // Mark-up of the note that is not ours is shown as text.
@@ -161,7 +162,7 @@ void TestNotesPanel::notesOfTodayAtStartup() {
     QCOMPARE(third->findChild<QLabel *>(QStringLiteral("Label66"))->text(),
              QStringLiteral("11:00"));
     QCOMPARE(third->text()->text(), QString());
-    QVERIFY(third->box()->styleSheet().contains(QStringLiteral("rgba(0, 97, 176, 255)")));
+    QCOMPARE(third->box()->color(), Zametka::DefaultColor);
 
     QCOMPARE(w.server.requests, QStringList({QStringLiteral("conecDispzavuch;секрет1"),
                                              QStringLiteral("zameVDispzavuch;секрет1;")}));

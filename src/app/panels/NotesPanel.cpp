@@ -2,12 +2,13 @@
 
 #include "app/panels/NoteBubble.h"
 #include "app/widgets/Pictures.h"
+#include "model/Colors.h"
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace kranvel {
 
@@ -25,8 +26,7 @@ NotesPanel::NotesPanel(QWidget *parent)
     , m_refresh(new QToolButton(this))
     , m_status(new QLabel(QStringLiteral("Пусто"), this))
     , m_scroll(new QScrollArea(this))
-    , m_list(new QWidget)
-    , m_listLayout(new QVBoxLayout(m_list)) {
+    , m_list(new QWidget) {
     setObjectName(QStringLiteral("sGroupBox9"));
     m_refresh->setObjectName(QStringLiteral("Image22"));
     m_refresh->setToolTip(QStringLiteral("Обновить"));
@@ -41,17 +41,15 @@ NotesPanel::NotesPanel(QWidget *parent)
     m_status->setTextFormat(Qt::PlainText);
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setWordWrap(false);
-    m_status->setStyleSheet(QStringLiteral("color: #2D2D2D;"));
+    QPalette palette = m_status->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(colors::SG_zagol_text));
+    m_status->setPalette(palette);
     m_status->hide();
 
     m_scroll->setObjectName(QStringLiteral("Scroll_Govorim_soob"));
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("#Scroll_Govorim_soob { background: transparent; }"));
-    m_listLayout->setContentsMargins(0, 0, 0, 0);
-    m_listLayout->setSpacing(0);
-    m_listLayout->addStretch(1);
     m_scroll->setWidget(m_list);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_list->setAutoFillBackground(false);
@@ -98,13 +96,37 @@ void NotesPanel::rebuild() {
                 [notes = m_notes](const QString &key) {
                     QTimer::singleShot(0, notes, [notes, key] { notes->ZametkaClose(key); });
                 });
-        m_listLayout->insertWidget(m_listLayout->count() - 1, bubble);
         m_bubbles.append(bubble);
+        bubble->show();
     }
+    placeBubbles();
+}
+
+void NotesPanel::placeBubbles() {
+    const auto stack = [this](int width) {
+        int top = 0;
+        for (NoteBubble *bubble : std::as_const(m_bubbles)) {
+            const int height = bubble->heightFor(width);
+            bubble->setGeometry(0, top, width, height);
+            top += height;
+        }
+        return top;
+    };
+    int width = m_scroll->width();
+    int height = stack(width);
+    if (height > m_scroll->height()) {
+        width -= m_scroll->verticalScrollBar()->sizeHint().width();
+        height = stack(width);
+    }
+    m_list->resize(qMax(0, width), height);
 }
 
 void NotesPanel::placeChildren() {
-    m_scroll->setGeometry(Side, Top, qMax(0, width() - 2 * Side), qMax(0, height() - Top - Bottom));
+    const QRect area(Side, Top, qMax(0, width() - 2 * Side), qMax(0, height() - Top - Bottom));
+    if (m_scroll->geometry() != area) {
+        m_scroll->setGeometry(area);
+        placeBubbles();
+    }
     m_refresh->move(width() - Side - RefreshSize.width(), 2);
     m_status->move((width() - m_status->width()) / 2, (height() - m_status->height()) / 2);
 }

@@ -8,7 +8,6 @@
 class QLabel;
 class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace kranvel {
 
@@ -37,13 +36,14 @@ private:
     // Removes every bubble and makes one for each note of the list.
     void rebuild();
     void placeChildren();
+    // Stacks the bubbles at the width of the scroll box, with the scroll bar when needed.
+    void placeBubbles();
 
     NotesList *m_notes = nullptr;
     QToolButton *m_refresh;
     QLabel *m_status;
     QScrollArea *m_scroll;
     QWidget *m_list;
-    QVBoxLayout *m_listLayout;
     // The bubbles shown, top to bottom (mas_rct_soob1 and the parts each holds).
     QList<NoteBubble *> m_bubbles;
 };
