@@ -169,8 +169,8 @@ void ServerConversation::act(const ServerAnswer &answer) {
             soobsen(Request::NotesQuery, serverRequests::notesQuery(account()));
         break;
     case ServerAnswer::Kind::Notes:
-        endConversation();
         Q_EMIT notesAnnounced();
+        endConversation();
         break;
     case ServerAnswer::Kind::Refused:
         m_prompts.inform(NoRights, MessageKind::Error);

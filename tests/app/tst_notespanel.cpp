@@ -1,6 +1,7 @@
 #include "app/GridWindow.h"
 #include "app/panels/NoteBubble.h"
 #include "app/panels/NotesPanel.h"
+#include "app/widgets/DatePicker.h"
 #include "app/widgets/NoteBox.h"
 #include "app/widgets/NoteCloseButton.h"
 #include "app/widgets/ToolButton.h"
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void serverNotThere();
     void linksOpenOnlyInTheBrowser();
     void timetableTabWithoutAFileSaysEmpty();
+    void signInWaitsForThePassword();
+    void changingTheDateShowsItsNotes();
+    void serverMessageIsPlainText();
 };
 
 namespace {
@@ -52,7 +56,8 @@ public:
     explicit ServerWindow(
         bool useServer,
         FakeSchoolServer::Conversation conversation = FakeSchoolServer::Conversation::Normal,
-        bool reachable = true) {
+        bool reachable = true,
+        FakeCredentialStore::Behaviour passwordStore = FakeCredentialStore::Behaviour::Answer) {
         server.start();
         server.conversation = conversation;
         const QString today = DateShort(QDate::currentDate());
@@ -84,6 +89,7 @@ public:
             write(settingCells::UseServer, useServer ? QStringLiteral("1") : QStringLiteral("0"));
         }
         store.secrets.insert(path, server.password);
+        store.behaviour = passwordStore;
         ui = std::make_unique<WindowDriver>(dir, store);
         window().notes()->setDeleteWait(50);
     }
@@ -293,6 +299,42 @@ void TestNotesPanel::timetableTabWithoutAFileSaysEmpty() {
     w.ui->openTab(Mode::Load);
     w.ui->openTab(Mode::Timetable);
     QCOMPARE(w.status(), QStringLiteral("Пусто"));
+}
+
+// The password store answers after start-up: the sign-in waits for the password.
+void TestNotesPanel::signInWaitsForThePassword() {
+    ServerWindow w(true, FakeSchoolServer::Conversation::Normal, true,
+                   FakeCredentialStore::Behaviour::Hold);
+    QVERIFY(!w.window().server()->isBusy());
+    QCOMPARE(w.store.heldReads.size(), 1);
+    w.store.heldReads.takeFirst()(CredentialStore::Result::Ok, w.server.password);
+    QVERIFY(w.window().server()->isBusy());
+    QTRY_COMPARE_WITH_TIMEOUT(w.bubbles().size(), 3, Patience);
+}
+
+void TestNotesPanel::changingTheDateShowsItsNotes() {
+    ServerWindow w(true);
+    QTRY_COMPARE_WITH_TIMEOUT(w.bubbles().size(), 3, Patience);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.window().server()->isBusy(), Patience);
+    Q_EMIT w.ui->find<DatePicker>("sDateTimePicker3")
+        ->pickerClosed(QDate::currentDate().addDays(1));
+    QTRY_COMPARE_WITH_TIMEOUT(w.bubbles().size(), 1, Patience);
+    QCOMPARE(w.bubbles().first()->text()->text(), QStringLiteral("Завтра"));
+    QCOMPARE(w.server.requests.count(QStringLiteral("conecDispzavuch;секрет1")), 2);
+
+    Q_EMIT w.ui->find<DatePicker>("sDateTimePicker3")
+        ->pickerClosed(QDate::currentDate().addDays(2));
+    QTRY_COMPARE_WITH_TIMEOUT(w.status(), QStringLiteral("Пусто"), Patience);
+    QVERIFY(w.bubbles().isEmpty());
+}
+
+// What the server says is shown as it is, never as mark-up.
+void TestNotesPanel::serverMessageIsPlainText() {
+    ServerWindow w(true, FakeSchoolServer::Conversation::Canned);
+    w.server.cannedAnswer = "soobs<b>Готово</b><img src=x>";
+    QTRY_COMPARE_WITH_TIMEOUT(w.ui->message(), QStringLiteral("<b>Готово</b><img src=x>"),
+                              Patience);
+    QCOMPARE(w.ui->find<QLabel>("Label10")->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TestNotesPanel)

@@ -29,6 +29,10 @@ private Q_SLOTS:
     void serverNotInUse();
     void settingsMissing();
     void notesFileUnreachable();
+    void portWithLettersIsPortZero();
+    void notesFileAddress_data();
+    void notesFileAddress();
+    void endsWhenTheNotesAreLoading();
     void randomAnswers();
 };
 
@@ -320,6 +324,73 @@ void TestServerConversation::notesFileUnreachable() {
     t.server.notesFile = QStringLiteral("\n");
     t.notes.Image22Click();
     QTRY_COMPARE_WITH_TIMEOUT(t.notes.status(), NotesStatus::Empty, Patience);
+}
+
+void TestServerConversation::portWithLettersIsPortZero() {
+    Talk t;
+    t.account.port = QStringLiteral("порт");
+    img_SB14Click(secondShiftDay(), t.conversation, t.prompts);
+    QTRY_COMPARE_WITH_TIMEOUT(t.prompts.messageTexts(),
+                              QStringList{QStringLiteral("Сервер временно недоступен")}, Patience);
+    QCOMPARE(t.server.connections, 0);
+}
+
+// The address of the notes file is made of parts; the port handed over by the server can
+// only be a port.
+void TestServerConversation::notesFileAddress_data() {
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("address") << "10.0.0.5"
+                             << "8080"
+                             << "http://10.0.0.5:8080/zametki/data.ini";
+    QTest::newRow("host name") << "school.local"
+                               << "80"
+                               << "http://school.local:80/zametki/data.ini";
+    QTest::newRow("port with a host after it") << "10.0.0.5"
+                                               << "80@evil.example"
+                                               << "";
+    QTest::newRow("port with a path") << "10.0.0.5"
+                                      << "80/other"
+                                      << "";
+    QTest::newRow("no port") << "10.0.0.5"
+                             << ""
+                             << "";
+    QTest::newRow("port 0") << "10.0.0.5"
+                            << "0"
+                            << "";
+    QTest::newRow("port too large") << "10.0.0.5"
+                                    << "65536"
+                                    << "";
+    QTest::newRow("host with a path") << "10.0.0.5/x"
+                                      << "80"
+                                      << "";
+    QTest::newRow("no host") << ""
+                             << "80"
+                             << "";
+}
+
+void TestServerConversation::notesFileAddress() {
+    QFETCH(QString, host);
+    QFETCH(QString, port);
+    QFETCH(QString, url);
+    const QUrl made = NotesList::notesFileUrl(host, port);
+    QCOMPARE(made.isValid() ? made.toString() : QString(), url);
+}
+
+// A caller without a window (a command line) waits for the conversation to close and then
+// for a download that has begun.
+void TestServerConversation::endsWhenTheNotesAreLoading() {
+    Talk t;
+    bool loadingWhenClosed = false;
+    connect(&t.conversation, &ServerConversation::closed, &t.notes,
+            [&] { loadingWhenClosed = t.notes.isLoading(); });
+    bool loaded = false;
+    connect(&t.notes, &NotesList::loadFinished, &t.notes, [&] { loaded = true; });
+    t.conversation.ServerConekt();
+    QTRY_VERIFY_WITH_TIMEOUT(loaded, Patience);
+    QVERIFY(loadingWhenClosed);
+    QCOMPARE(t.notes.notes().size(), 2);
 }
 
 // Random answers to a sign-in and a publication: the conversation always ends closed,
