@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/KeychainCredentialStore.h"
+#include "app/ReportWindow.h"
 #include "app/ServerPassword.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/WindowSizeRules.h"
@@ -92,6 +93,10 @@ void MainWindow::buildWindow() {
     });
     connect(m_tabs, &TabStrip::tabClicked, this, &MainWindow::onTabClicked);
     connect(m_page, &TimetablePage::panelToggleClicked, this, &MainWindow::LabPanInstrClick);
+
+    // The report window lives beside the main window for the whole run.
+    m_report = new ReportWindow(m_session, formEnable, this);
+    connect(m_page, &TimetablePage::hoursReportRequested, m_report, &ReportWindow::open);
 }
 
 void MainWindow::FormEnable(bool stat) {
@@ -207,6 +212,7 @@ bool MainWindow::openWorkspace() {
     }
     m_database = std::make_unique<Database>(databasePath, m_overlay);
     m_page->setDatabase(m_database.get());
+    m_report->setDatabase(m_database.get());
     return true;
 }
 
@@ -336,6 +342,8 @@ void MainWindow::SostMeuProg(Mode mode) {
         return;
     leaveMode(m_session, *m_database, !m_tab1->isHidden());
     m_page->hideTransients();
+    if (m_report->isVisible())
+        m_report->close();
     for (QWidget *page : {m_tab1, m_tab2, m_tab4})
         page->hide();
     m_session.mode = mode;
@@ -435,6 +443,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         return;
     }
     m_session.RecExit = 1;
+    if (m_report->isVisible())
+        m_report->close();
     event->accept();
 }
 

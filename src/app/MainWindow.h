@@ -17,6 +17,7 @@ class LoadPage;
 class MessageOverlay;
 class NotesList;
 class OldFilesPanel;
+class ReportWindow;
 class ServerConversation;
 class ServerPassword;
 class SettingsPage;
@@ -48,6 +49,8 @@ public:
     TabStrip *tabStrip() const { return m_tabs; }
     SettingsPage *settingsPage() const { return m_settingsPage; }
     TimetablePage *timetablePage() const { return m_page; }
+    // The hours report window Form3.
+    ReportWindow *reportWindow() const { return m_report; }
     // The server password, in memory for the whole run.
     ServerPassword *serverPassword() const { return m_serverPassword; }
 
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<CredentialStore> m_ownCredentials;
     ServerPassword *m_serverPassword = nullptr;
     OldFilesPanel *m_oldFiles = nullptr;
+    ReportWindow *m_report = nullptr;
     ArrangeProgressPanel *m_progress = nullptr;
     // The tab strip is usable only while the pages are enabled and no arrangement runs.
     bool m_formEnabled = true;

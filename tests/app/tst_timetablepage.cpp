@@ -254,13 +254,12 @@ void TestTimetablePage::toolButtonsPerMode() {
     QCOMPARE(tool(window, Tool::Save)->hint(), QStringLiteral("Сохранить расписание на \r\n") + d);
 
     // Later features are present but say that they are not available.
-    for (Tool later :
-         {Tool::HoursReport, Tool::TeacherHours, Tool::WordExport, Tool::SpreadsheetExport}) {
+    for (Tool later : {Tool::WordExport, Tool::SpreadsheetExport}) {
         QVERIFY(!tool(window, later)->isEnabled());
         QVERIFY(tool(window, later)->toolTip().endsWith(ToolButton::unavailableText()));
     }
-    for (Tool ready : {Tool::FromTemplate, Tool::Clear, Tool::Save, Tool::Publish, Tool::Withdraw,
-                       Tool::OpenFolder})
+    for (Tool ready : {Tool::HoursReport, Tool::TeacherHours, Tool::FromTemplate, Tool::Clear,
+                       Tool::Save, Tool::Publish, Tool::Withdraw, Tool::OpenFolder})
         QVERIFY(tool(window, ready)->isEnabled());
     QCOMPARE(tool(window, Tool::Publish)->hint(),
              QStringLiteral("Опубликовать расписание\r\nна\r\n") + d);

@@ -10,10 +10,13 @@
 #include "app/panels/MissingTeacherWarning.h"
 #include "app/panels/NotesPanel.h"
 #include "app/panels/SubjectLockList.h"
+#include "app/panels/TeacherHoursPanel.h"
 #include "app/panels/WeekCountCallout.h"
 #include "app/widgets/DatePicker.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "editing/MissingTeachers.h"
+#include "model/UserPrompts.h"
+#include "reports/TeacherHours.h"
 #include "server/Publishing.h"
 #include "server/ServerConversation.h"
 #include "timetable/DatedTimetables.h"
@@ -56,7 +59,8 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
                                panelHost))
     , m_callout(new WeekCountCallout(this))
     , m_warning(new MissingTeacherWarning(m_dateBar))
-    , m_netUch(new MissingTeacherPanel(formEnable, panelHost)) {
+    , m_netUch(new MissingTeacherPanel(formEnable, panelHost))
+    , m_teacherHours(new TeacherHoursPanel(formEnable, panelHost)) {
     setObjectName(QStringLiteral("Tab_1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -223,6 +227,12 @@ void TimetablePage::onTool(Tool tool) {
     case Tool::OpenFolder:
         img_SB1Click();
         return;
+    case Tool::HoursReport:
+        Q_EMIT hoursReportRequested();
+        return;
+    case Tool::TeacherHours:
+        img_SB3Click();
+        return;
     case Tool::Publish:
         if (m_server)
             img_SB13Click(m_session, *m_server, m_prompts);
@@ -241,6 +251,15 @@ void TimetablePage::img_SB1Click() {
     const QString folder =
         m_session.mode == Mode::Template ? QStringLiteral("setka") : QStringLiteral("raspisanie");
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(m_session.adr).filePath(folder)));
+}
+
+void TimetablePage::img_SB3Click() {
+    const QList<TeacherHours> rows = teacherHoursOfDay(m_session);
+    if (rows.isEmpty()) {
+        m_prompts.inform(QStringLiteral("Ничего не найдено"));
+        return;
+    }
+    m_teacherHours->open(rows);
 }
 
 void TimetablePage::sDateTimePicker1ClPicker() {

@@ -24,6 +24,7 @@ class MissingTeacherWarning;
 struct MissingTeacherList;
 class NotesList;
 class ServerConversation;
+class TeacherHoursPanel;
 class UserPrompts;
 class WeekCountCallout;
 
@@ -52,6 +53,7 @@ public:
     WeekCountCallout *callout() const { return m_callout; }
     MissingTeacherWarning *missingTeacherWarning() const { return m_warning; }
     MissingTeacherPanel *missingTeacherPanel() const { return m_netUch; }
+    TeacherHoursPanel *teacherHoursPanel() const { return m_teacherHours; }
 
     // Puts the session's three dates into the pickers without their handlers reacting.
     void showDates();
@@ -78,6 +80,8 @@ public:
 
 Q_SIGNALS:
     void panelToggleClicked();
+    // img_SB8: the hours report window is to open.
+    void hoursReportRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,6 +90,8 @@ protected:
 private:
     void onTool(Tool tool);
     void img_SB1Click();
+    // The teachers of the day with their lessons, or "Ничего не найдено".
+    void img_SB3Click();
     void sDateTimePicker1ClPicker();
     void sDateTimePicker2ClPicker();
     void sDateTimePicker3ClPicker();
@@ -114,6 +120,7 @@ private:
     WeekCountCallout *m_callout;
     MissingTeacherWarning *m_warning;
     MissingTeacherPanel *m_netUch;
+    TeacherHoursPanel *m_teacherHours;
 };
 
 } // namespace kranvel

@@ -32,8 +32,8 @@ struct ToolPlace {
 
 // Places per mode; the buttons whose features come later are present but unavailable.
 constexpr ToolPlace toolPlaces[] = {
-    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10, false},
-    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50, false},
+    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10, true},
+    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50, true},
     {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1, true},
     {Tool::Clear, "img_SB10", pictures::ToolPicture::Clear, 130, 90, true},
     {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130, true},

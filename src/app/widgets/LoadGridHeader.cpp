@@ -23,13 +23,17 @@ void LoadGridHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     painter->setPen(QPen(Qt::white, 1));
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     painter->drawLine(rect.topRight(), rect.bottomRight());
-    QFont font = painter->font();
-    font.setPointSize(12);
-    painter->setFont(font);
-    painter->setPen(QColor::fromRgba(colors::SG_zagol_text));
     const QString text =
         model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    painter->drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignCenter | Qt::TextSingleLine, text);
+    const QRect area = rect.adjusted(4, 0, 0, 0);
+    // A caption wider than its column is drawn smaller rather than cut.
+    QFont font = painter->font();
+    font.setPointSize(12);
+    while (font.pointSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > area.width())
+        font.setPointSize(font.pointSize() - 1);
+    painter->setFont(font);
+    painter->setPen(QColor::fromRgba(colors::SG_zagol_text));
+    painter->drawText(area, Qt::AlignCenter | Qt::TextSingleLine, text);
     painter->restore();
 }
 

@@ -4,9 +4,9 @@
 
 namespace kranvel {
 
-// The drawn column headers of the load grid: SG_zagol_fon fill, white bottom and right
-// edges, the class name in SG_zagol_text, size 12, centred in the header moved 4 pixels
-// to the right.
+// The drawn column headers of the load grid and the report tables: SG_zagol_fon fill, white
+// bottom and right edges, the caption in SG_zagol_text, size 12, centred in the header moved
+// 4 pixels to the right; a caption too wide for its column is drawn in a smaller size.
 class LoadGridHeader : public QHeaderView {
     Q_OBJECT
 public:

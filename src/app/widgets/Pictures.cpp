@@ -249,6 +249,22 @@ QPixmap close(int size) {
     return pixmap;
 }
 
+QPixmap copy(int size) {
+    QPixmap pixmap = blank(QSize(size, size));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    p.setPen(QPen(DarkGrey, s / 16));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(s * 0.12, s * 0.08, s * 0.5, s * 0.62), s * 0.06, s * 0.06);
+    p.setPen(QPen(Blue, s / 16));
+    p.drawRoundedRect(QRectF(s * 0.38, s * 0.3, s * 0.5, s * 0.62), s * 0.06, s * 0.06);
+    for (int k = 0; k < 3; ++k)
+        p.drawLine(QPointF(s * 0.48, s * (0.46 + 0.13 * k)),
+                   QPointF(s * 0.78, s * (0.46 + 0.13 * k)));
+    return pixmap;
+}
+
 QPixmap addTeacher(int size) {
     QPixmap pixmap = blank(QSize(size, size));
     QPainter p(&pixmap);

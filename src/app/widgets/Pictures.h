@@ -35,6 +35,9 @@ QPixmap backArrow(int size);
 // The close picture of an in-window panel.
 QPixmap close(int size);
 
+// Two overlapping sheets: copy to the clipboard.
+QPixmap copy(int size);
+
 // The pictures of the load and settings pages.
 QPixmap addTeacher(int size); // a person with a plus
 QPixmap addClass(int size);   // a school board with a plus

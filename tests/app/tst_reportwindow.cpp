@@ -1,0 +1,313 @@
+#include "app/GridWindow.h"
+#include "app/ReportWindow.h"
+#include "app/panels/MessageOverlay.h"
+#include "app/panels/TeacherHoursPanel.h"
+#include "app/widgets/DatePicker.h"
+#include "app/widgets/PlanFactChart.h"
+#include "app/widgets/ReportGrid.h"
+#include "app/widgets/ToolButton.h"
+#include "reports/HtmlClipboard.h"
+#include "timetable/Weekdays.h"
+
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QSignalSpy>
+
+using namespace kranvel;
+using namespace kranvel::test;
+
+class TestReportWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void toolButtonsAreAvailable();
+    void datedReportOverARange();
+    void runStaysDisabledUntilADateIsChosen();
+    void damagedDayIsNamed();
+    void chartOfPlanAgainstFact();
+    void closingStopsTheCount();
+    void templateWeekFilledAtOnce();
+    void copyPutsTheTableOnTheClipboard();
+    void teacherHoursOfTheDay();
+    void nothingFoundWithoutTeachers();
+};
+
+namespace {
+
+const QDate Monday(2025, 3, 3);
+
+// A stored day of the school of GridWindow (classes 5а, 5б, 6а): lessons[r] is lesson r + 1.
+void writeDay(const GridWindow &school, const QDate &date, const QList<QStringList> &lessons) {
+    QString text = QStringLiteral("ver.2.0\r\n%1#3#\r\n5а#5б#6а#\r\n").arg(lessons.size());
+    for (const QStringList &row : lessons)
+        text += row.join(QLatin1Char('#')) + QStringLiteral("#\r\n");
+    for (qsizetype k = 0; k < lessons.size(); ++k)
+        text += QStringLiteral("###\r\n");
+    text += QStringLiteral("\r\n");
+    QFile file(
+        school.dir.filePath(QStringLiteral("r_data/") + DateShort(date) + QStringLiteral(".ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QTextCodec::codecForName("Windows-1251")->fromUnicode(text));
+}
+
+void pickDate(DatePicker *picker, const QDate &date) {
+    QTest::mouseClick(picker, Qt::LeftButton);
+    QVERIFY(picker->popup()->isVisible());
+    picker->calendar()->setSelectedDate(date);
+    QTest::keyClick(picker->calendar()->findChild<QAbstractItemView *>(), Qt::Key_Return);
+    QVERIFY(!picker->popup()->isVisible());
+}
+
+ToolButton *tool(const GridWindow &school, Tool which) {
+    return school.page()->tools()->button(which);
+}
+
+// Shows the tool panel and clicks a tool button.
+void clickTool(const GridWindow &school, Tool which) {
+    if (school.page()->tools()->isHidden())
+        QTest::mouseClick(school.page()->panelToggle(), Qt::LeftButton);
+    QTest::mouseClick(tool(school, which), Qt::LeftButton);
+}
+
+ReportWindow *report(const GridWindow &school) {
+    return school.window().reportWindow();
+}
+
+QStringList rowsOf(const ReportGrid *grid) {
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << grid->textAt(r, c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList headersOf(const ReportGrid *grid) {
+    QStringList headers;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        headers << grid->headerText(c);
+    return headers;
+}
+
+template <typename T = QWidget>
+T *in(const ReportWindow *window, const char *name) {
+    return window->findChild<T *>(QLatin1String(name));
+}
+
+// Opens the dated report, picks the range and presses "Выполнить" until the table is full.
+void runDated(const GridWindow &school, const QDate &from, const QDate &to) {
+    clickTool(school, Tool::HoursReport);
+    ReportWindow *window = report(school);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    pickDate(window->startPicker(), from);
+    pickDate(window->endPicker(), to);
+    QSignalSpy filled(window, &ReportWindow::filled);
+    QTest::mouseClick(in(window, "Rectangle45"), Qt::LeftButton);
+    QVERIFY(window->isRunning());
+    QVERIFY(!in(window, "Rectangle45")->isEnabled());
+    QVERIFY(!window->table()->isEnabled());
+    QVERIFY(in(window, "sProgressBar1")->isVisible());
+    QVERIFY(filled.wait(5000));
+}
+
+} // namespace
+
+void TestReportWindow::toolButtonsAreAvailable() {
+    GridWindow school;
+    for (Tool which : {Tool::HoursReport, Tool::TeacherHours}) {
+        QVERIFY(tool(school, which)->isEnabled());
+        QVERIFY(!tool(school, which)->toolTip().contains(ToolButton::unavailableText()));
+    }
+}
+
+void TestReportWindow::datedReportOverARange() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "Физика", "Химия"}, {"Химия", "", ""}});
+    writeDay(school, Monday.addDays(2), {{"физика", "", "Химия"}});
+    writeDay(school, Monday.addDays(9), {{"Биология", "", ""}}); // after the range
+
+    runDated(school, Monday, Monday.addDays(6));
+    ReportWindow *window = report(school);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Выполнение программы"));
+    QVERIFY(in(window, "Rectangle16")->isVisible());
+    QCOMPARE(headersOf(window->table()), (QStringList{"Предмет", "5а", "5б", "6а"}));
+    QCOMPARE(rowsOf(window->table()), (QStringList{"Физика|1|1|", "Химия|1||2", "физика|1||"}));
+    QVERIFY(window->table()->isEnabled());
+    QVERIFY(!in(window, "sProgressBar1")->isVisible());
+    QCOMPARE(in<QProgressBar>(window, "sProgressBar1")->value(), 7);
+    QVERIFY(in<QLabel>(window, "Label23")->text().isEmpty());
+    QVERIFY(in<QLabel>(window, "LabelSkipped")->text().isEmpty());
+
+    // The main window stays disabled until the report window is closed.
+    QVERIFY(!school.page()->isEnabled());
+    QVERIFY(!school.window().tabStrip()->isEnabled());
+    window->close();
+    QVERIFY(school.page()->isEnabled());
+    QVERIFY(school.window().tabStrip()->isEnabled());
+}
+
+void TestReportWindow::runStaysDisabledUntilADateIsChosen() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "", ""}});
+    runDated(school, Monday, Monday);
+    ReportWindow *window = report(school);
+    QCOMPARE(rowsOf(window->table()), QStringList{"Физика|1||"});
+
+    // Pressing again counts nothing twice: the button stays disabled.
+    auto *run = in<QPushButton>(window, "Rectangle45");
+    QVERIFY(!run->isEnabled());
+    QTest::mouseClick(run, Qt::LeftButton);
+    QVERIFY(!window->isRunning());
+    QCOMPARE(rowsOf(window->table()), QStringList{"Физика|1||"});
+
+    // Closing a date picker empties the table and enables the button again.
+    pickDate(window->endPicker(), Monday);
+    QCOMPARE(window->table()->rowCount(), 0);
+    QCOMPARE(window->table()->columnCount(), 4);
+    QVERIFY(run->isEnabled());
+
+    // An end before the start disables it.
+    pickDate(window->endPicker(), Monday.addDays(-1));
+    QVERIFY(!run->isEnabled());
+    pickDate(window->startPicker(), Monday.addDays(-2));
+    QVERIFY(run->isEnabled());
+}
+
+void TestReportWindow::damagedDayIsNamed() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "", ""}});
+    QFile damaged(school.dir.filePath(QStringLiteral("r_data/04.03.2025.ini")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("ver.2.0\r\nx#y#\r\n");
+    damaged.close();
+
+    runDated(school, Monday, Monday.addDays(1));
+    ReportWindow *window = report(school);
+    QCOMPARE(rowsOf(window->table()), QStringList{"Физика|1||"});
+    QCOMPARE(in<QLabel>(window, "LabelSkipped")->text(),
+             QStringLiteral("Не удалось прочитать и не учтены: 04.03.2025"));
+}
+
+void TestReportWindow::chartOfPlanAgainstFact() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "Физика", "Химия"}});
+    clickTool(school, Tool::HoursReport);
+    ReportWindow *window = report(school);
+    auto *toggle = in<QPushButton>(window, "ChartToggle");
+    // Nothing is counted yet: no chart.
+    QVERIFY(toggle->isVisible());
+    QVERIFY(!toggle->isEnabled());
+    window->close();
+
+    // Monday of the template: Физика in 5а, so two Mondays plan two lessons of 5а.
+    school.session().Setka[1].SetkaMasUr[1][1] = QStringLiteral("Физика");
+    runDated(school, Monday, Monday.addDays(7));
+    QVERIFY(toggle->isEnabled());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(in(window, "ChartArea")->isVisible());
+    QVERIFY(!window->table()->isVisible());
+    auto *chart = in<PlanFactChart>(window, "PlanFactChart");
+    QCOMPARE(chart->items().size(), 3);
+    QCOMPARE(chart->items().at(0).name, QStringLiteral("5а"));
+    QCOMPARE(chart->items().at(0).plan, 2);
+    QCOMPARE(chart->items().at(0).fact, 1);
+
+    in<QComboBox>(window, "ChartBy")->setCurrentIndex(1);
+    QCOMPARE(chart->items().size(), 2); // Иванов И.И. and Петрова А.А.
+    QCOMPARE(chart->items().at(0).name, QStringLiteral("Иванов И.И."));
+    QCOMPARE(chart->items().at(0).plan, 2);
+    QCOMPARE(chart->items().at(0).fact, 2);
+
+    // A new range empties the table and puts the table back in view.
+    pickDate(window->endPicker(), Monday);
+    QVERIFY(!toggle->isEnabled());
+    QVERIFY(window->table()->isVisible());
+}
+
+void TestReportWindow::closingStopsTheCount() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "", ""}});
+    clickTool(school, Tool::HoursReport);
+    ReportWindow *window = report(school);
+    pickDate(window->startPicker(), Monday.addDays(-300));
+    QSignalSpy filled(window, &ReportWindow::filled);
+    QTest::mouseClick(in(window, "Rectangle45"), Qt::LeftButton);
+    QVERIFY(window->isRunning());
+    window->close();
+    QVERIFY(!window->isRunning());
+    QVERIFY(school.page()->isEnabled());
+    QTest::qWait(50);
+    QCOMPARE(filled.count(), 0);
+    QVERIFY(!in(window, "sProgressBar1")->isVisible());
+    QVERIFY(window->startPicker()->isEnabled());
+}
+
+void TestReportWindow::templateWeekFilledAtOnce() {
+    GridWindow school;
+    school.ui->openTab(Mode::Template);
+    QCOMPARE(school.session().mode, Mode::Template);
+    TSetka &setka = school.session().Setka;
+    setka[1].SetkaMasUr[1][1] = QStringLiteral("Физика");
+    setka[6].SetkaMasUr[2][1] = QStringLiteral("Физика");
+    setka[7].SetkaMasUr[3][3] = QStringLiteral("Химия");
+
+    clickTool(school, Tool::HoursReport);
+    ReportWindow *window = report(school);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Соответствие часов учебному плану"));
+    QVERIFY(!in(window, "Rectangle16")->isVisible());
+    QVERIFY(!in(window, "ChartToggle")->isVisible());
+    QCOMPARE(rowsOf(window->table()), (QStringList{"Физика|2||", "Химия|||1"}));
+    QCOMPARE(window->height(), ReportWindow::OpenHeight);
+    window->close();
+}
+
+void TestReportWindow::copyPutsTheTableOnTheClipboard() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "Физика", "Химия"}});
+    runDated(school, Monday, Monday.addDays(1));
+    ReportWindow *window = report(school);
+    QTest::mouseClick(in(window, "Image1"), Qt::LeftButton);
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    const QString html = data->html();
+    QVERIFY(html.startsWith(QStringLiteral(
+        "<b>Выполнение программы в период с 03.03.2025 по 04.03.2025</b><br><br><table")));
+    QVERIFY(html.contains(QStringLiteral("<tr><td><b>Физика</b></td><td>1</td><td>1</td>"
+                                         "<td></td></tr>")));
+    QCOMPARE(html, datedReportHtml(window->hours(), Monday, Monday.addDays(1)));
+    QCOMPARE(data->text(), QStringLiteral("Предмет\t5а\t5б\t6а\nФизика\t1\t1\t\nХимия\t\t\t1\n"));
+}
+
+void TestReportWindow::teacherHoursOfTheDay() {
+    // Today: Физика in 5а and 5б (Иванов), Химия in 5а and 6а (Петрова), Физика again in 5а.
+    GridWindow school({{"Физика", "Физика", "Химия"}, {"Химия", "", ""}, {"Физика", "", ""}});
+    clickTool(school, Tool::TeacherHours);
+    auto *panel = school.ui->find<TeacherHoursPanel>("Rct_KolUrUch");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(school.ui->find<QLabel>("Label15")->text(), QStringLiteral("Количество часов в день"));
+    QCOMPARE(headersOf(panel->table()), (QStringList{"Учитель", "Кол-во часов"}));
+    QCOMPARE(rowsOf(panel->table()), (QStringList{"Иванов И.И.|3", "Петрова А.А.|2"}));
+    QCOMPARE(panel->table()->columnWidth(0), 170);
+    QCOMPARE(panel->table()->columnWidth(1), 90);
+    QVERIFY(!school.page()->isEnabled());
+
+    school.ui->click("Image10");
+    QVERIFY(!panel->isVisible());
+    QVERIFY(school.page()->isEnabled());
+}
+
+void TestReportWindow::nothingFoundWithoutTeachers() {
+    GridWindow school({{"Музыка", "", ""}});
+    clickTool(school, Tool::TeacherHours);
+    QVERIFY(!school.ui->find("Rct_KolUrUch")->isVisible());
+    QCOMPARE(school.ui->message(), QStringLiteral("Ничего не найдено"));
+}
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"
