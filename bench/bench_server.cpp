@@ -52,13 +52,21 @@ public:
     int messages = 0;
 };
 
-// Runs the event loop until done() holds or limitMs have passed.
+// Runs the event loop, sleeping while nothing happens, until done() holds or limitMs have
+// passed.
 template <typename Done>
 void runUntil(Done done, int limitMs) {
+    QEventLoop loop;
+    QTimer check;
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() >= limitMs)
+            loop.quit();
+    });
+    check.start(1);
+    if (!done())
+        loop.exec();
 }
 
 void BM_ReadNotesFile(benchmark::State &state) {
