@@ -11,6 +11,7 @@ packages=(
   libxlsxwriter-dev libzip-dev
   libbenchmark-dev
   fonts-crosextra-carlito
+  libreoffice-calc-nogui libreoffice-writer-nogui
 )
 
 missing=()

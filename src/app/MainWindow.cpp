@@ -3,7 +3,6 @@
 #include "app/KeychainCredentialStore.h"
 #include "app/ReportWindow.h"
 #include "app/ServerPassword.h"
-#include "app/SingleInstanceGuard.h"
 #include "app/WindowSizeRules.h"
 #include "app/grid/GridView.h"
 #include "app/pages/ArrangeRunner.h"
@@ -23,14 +22,14 @@
 #include "app/widgets/WeekdayStrip.h"
 #include "db/BlockedSubjects.h"
 #include "db/Database.h"
-#include "db/SchoolLoader.h"
+#include "db/SingleInstanceGuard.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
 #include "server/NotesList.h"
 #include "server/ServerConversation.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/GridGeometry.h"
-#include "timetable/GridShape.h"
+#include "timetable/SchoolStartup.h"
 #include "timetable/TabEntry.h"
 
 #include <QCloseEvent>
@@ -148,20 +147,15 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_page->TextKnop();
 
     loadSettings();
-    readClassesAndTeachers();
 
     // The grid, the window's width with the grid's, the template, the window's height.
-    KlassCreate(m_session);
+    loadTeachersAndGrid(m_session, *m_database, StoredSubjects::Rebuild);
     m_page->ShirMenu();
     applyInitialWidth();
     LoadSetkaDB(m_session, *m_database);
     applyInitialHeight();
 
-    m_session.cbox11 = 0;
-    m_session.cbox12 = m_session.max_ur;
-    m_session.cbox21 = 0;
-    m_session.cbox22 = m_session.max_ur;
-    m_session.displayMode = DisplayMode::Clashes;
+    startupChoosers(m_session);
     m_page->tools()->showDisplayOptions();
 
     showTodaysTimetable();
@@ -272,11 +266,6 @@ void MainWindow::updateTimetableAvailability() {
     m_tabs->button(Mode::Load)->setEnabled(true);
     if (!available)
         m_tab1->hide();
-}
-
-void MainWindow::readClassesAndTeachers() {
-    if (readTeachersAndClasses(m_session, *m_database))
-        LoadNagruzkaBD(m_session, *m_database);
 }
 
 // The initial state of the tabs: nothing shown, only the settings tab enabled.

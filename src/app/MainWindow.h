@@ -87,7 +87,6 @@ private:
     bool openWorkspace();
     void buildPages(const StartupOptions &options);
     void loadSettings();
-    void readClassesAndTeachers();
     void NachSost();
     void showTodaysTimetable();
     void enablePages();

@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/SingleInstanceGuard.h"
+#include "db/SingleInstanceGuard.h"
 
 #include <QApplication>
 #include <QDir>

@@ -29,13 +29,16 @@ AutoArrange::AutoArrange(Session &session)
 
 AutoArrange::~AutoArrange() = default;
 
+bool AutoArrange::refusesEmptyDay(UserPrompts &prompts) const {
+    if (DaySnapshot::capture(m_session.grid).hasLessons())
+        return false;
+    prompts.inform(emptyGridMessage);
+    return true;
+}
+
 bool AutoArrange::start(UserPrompts &prompts, quint32 seed) {
-    if (isRunning())
+    if (isRunning() || refusesEmptyDay(prompts))
         return false;
-    if (!DaySnapshot::capture(m_session.grid).hasLessons()) {
-        prompts.inform(emptyGridMessage);
-        return false;
-    }
     if (!prompts.ask(startQuestion))
         return false;
     begin(seed);

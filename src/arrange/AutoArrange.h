@@ -49,6 +49,9 @@ public:
     // when nothing started.
     bool start(UserPrompts &prompts, quint32 seed = ArrangeRandom::clockSeed());
 
+    // True, after the message "Заполните расписание", when every lesson cell is empty.
+    bool refusesEmptyDay(UserPrompts &prompts) const;
+
     // Begins a run on the grid as it stands, without checks or questions: captures the
     // starting day, hides the idle markers, RecExit := 0, "совпадения".
     void begin(quint32 seed);

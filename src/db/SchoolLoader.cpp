@@ -25,7 +25,7 @@ bool readTeachersAndClasses(Session &session, Database &db) {
     return true;
 }
 
-bool LoadNagruzkaBD(Session &session, Database &db) {
+bool readNagruzka(Session &session, Database &db) {
     bool ok = false;
     TMasRecord2 load = db.SpisZapis(QStringLiteral("*Nagruzka"), QStringLiteral("Nagruzka"),
                                     session.mas_Klass, &ok);
@@ -35,16 +35,24 @@ bool LoadNagruzkaBD(Session &session, Database &db) {
         for (int k = NagruzkaFirstClassField; k < row.size(); ++k)
             row[k].remove(QLatin1Char('\n'));
     }
-
     TUchPredm index = buildSubjectIndex(load);
-    const QStringList &subjects = index.predmet;
+    session.mas_Nagruzka = std::move(load);
+    session.subjectLocks = subjectLockItems(index);
+    session.RaspUrPredm = std::move(index);
+    return true;
+}
+
+bool LoadNagruzkaBD(Session &session, Database &db) {
+    if (!readNagruzka(session, db))
+        return false;
+    const QStringList &subjects = session.RaspUrPredm.predmet;
 
     TMasRecord2 storedSubjects;
     const bool stored = db.transaction([&] {
         if (!db.DelStrokTable(QStringLiteral("SpisPredm"), QString()))
             return false;
         TMasRecord2 inserted;
-        for (const QString &subject : std::as_const(subjects)) {
+        for (const QString &subject : subjects) {
             QString id;
             if (!db.Dob_v_Tabl_Stroku(QStringLiteral("SpisPredm"), subject, QStringLiteral("nam"),
                                       &id))
@@ -66,9 +74,6 @@ bool LoadNagruzkaBD(Session &session, Database &db) {
         return true;
     });
 
-    session.mas_Nagruzka = std::move(load);
-    session.subjectLocks = subjectLockItems(index);
-    session.RaspUrPredm = std::move(index);
     session.mas_SpisPredm = storedSubjects;
     return stored;
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace kranvel {
 
@@ -40,8 +41,24 @@ bool Workspace::prepare(const QString &adr, QString *databasePath, QString *erro
         }
     }
 
+    *databasePath = chosenDatabase(adr);
+    return true;
+}
+
+QString Workspace::chosenDatabase(const QString &adr) {
+    const QDir dir(adr);
     const QString demo = dir.filePath(QStringLiteral("dataDemo.bcs"));
-    *databasePath = QFile::exists(demo) ? demo : database;
+    return QFile::exists(demo) ? demo : dir.filePath(QStringLiteral("data.bcs"));
+}
+
+bool Workspace::existingDatabase(const QString &adr, QString *databasePath, QString *error) {
+    const QString path = chosenDatabase(adr);
+    if (!QFileInfo(path).isFile()) {
+        *error = QStringLiteral("В папке %1 нет базы данных data.bcs")
+                     .arg(QDir::toNativeSeparators(adr));
+        return false;
+    }
+    *databasePath = path;
     return true;
 }
 

@@ -12,6 +12,13 @@ public:
     // "dataDemo.bcs" when present, else "data.bcs".
     static bool prepare(const QString &adr, QString *databasePath, QString *error);
 
+    // The database a start-up in adr opens: "dataDemo.bcs" when present, else "data.bcs".
+    static QString chosenDatabase(const QString &adr);
+
+    // The database chosen as above when that file exists, without creating anything;
+    // false with the reason when adr holds no database.
+    static bool existingDatabase(const QString &adr, QString *databasePath, QString *error);
+
     static QString subfolder(const QString &adr, const QString &name);
 };
 

@@ -7,6 +7,23 @@
 
 namespace kranvel {
 
+namespace {
+
+// Calls gaps(cell, names, k1, k2) for every lesson cell, row by row: k1 and k2 are the gaps
+// after the lesson of the first and the second name of its teacher text, -1 for none.
+template <typename Grid, typename Gaps>
+void forEachIdleGap(Grid &grid, Gaps gaps) {
+    const TeacherRows rows(grid);
+    forEachLessonCell(grid, [&](int i, int, auto &cell) {
+        const TeacherNameViews names = splitTeacherView(cell.teacher);
+        const int k1 = names.uch1.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch1);
+        const int k2 = names.uch2.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch2);
+        gaps(cell, names, k1, k2);
+    });
+}
+
+} // namespace
+
 int Okna(Session &session, int rezim) {
     DayGrid &grid = session.grid;
     if (rezim == 0) {
@@ -16,12 +33,8 @@ int Okna(Session &session, int rezim) {
         });
         return 0;
     }
-    const TeacherRows rows(grid);
     int total = 0;
-    forEachLessonCell(grid, [&](int i, int, GridCell &cell) {
-        const TeacherNameViews names = splitTeacherView(cell.teacher);
-        const int k1 = names.uch1.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch1);
-        const int k2 = names.uch2.isEmpty() ? -1 : rows.Okna_poiskur(i + 1, names.uch2);
+    forEachIdleGap(grid, [&](GridCell &cell, TeacherNameViews, int k1, int k2) {
         total += qMax(k1, 0) + qMax(k2, 0);
         if (rezim != 1)
             return;
@@ -34,6 +47,17 @@ int Okna(Session &session, int rezim) {
         cell.idleCount = count;
     });
     return total;
+}
+
+QHash<QString, int> idleByTeacher(const Session &session) {
+    QHash<QString, int> idle;
+    forEachIdleGap(session.grid, [&idle](const GridCell &, TeacherNameViews names, int k1, int k2) {
+        if (!names.uch1.isEmpty())
+            idle[names.uch1.toString()] += qMax(k1, 0);
+        if (!names.uch2.isEmpty())
+            idle[names.uch2.toString()] += qMax(k2, 0);
+    });
+    return idle;
 }
 
 int KolUrUUchVDen(const Session &session, const QString &uchitel) {

@@ -6,18 +6,28 @@
 
 namespace kranvel {
 
-MissingTeacherList NetUchit(const Session &session) {
-    const DayGrid &grid = session.grid;
-    MissingTeacherList list;
+QList<LessonWithoutTeacher> lessonsWithoutTeacher(const DayGrid &grid) {
+    QList<LessonWithoutTeacher> lessons;
     for (int i = 1; i <= grid.klassvis(); ++i) {
-        QString lessons;
         for (int j = 1; j <= grid.rowCount(); ++j) {
             const GridCell &cell = grid.cell(j, i);
             if (!cell.lesson.isEmpty() && cell.teacher.isEmpty())
-                lessons += cell.lesson + QLatin1Char('\n');
+                lessons.append({j, i, cell.lesson});
         }
-        if (!lessons.isEmpty())
-            list.memo += grid.header(i) + QLatin1Char('\n') + lessons;
+    }
+    return lessons;
+}
+
+MissingTeacherList NetUchit(const Session &session) {
+    const DayGrid &grid = session.grid;
+    MissingTeacherList list;
+    int shownClass = 0;
+    for (const LessonWithoutTeacher &lesson : lessonsWithoutTeacher(grid)) {
+        if (lesson.column != shownClass) {
+            shownClass = lesson.column;
+            list.memo += grid.header(shownClass) + QLatin1Char('\n');
+        }
+        list.memo += lesson.lesson + QLatin1Char('\n');
     }
     list.warning = !list.memo.isEmpty();
     return list;

@@ -2,6 +2,7 @@
 
 #include "model/Colors.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,18 @@ class QRandomGenerator;
 
 namespace kranvel {
 
+class DayGrid;
 struct Session;
+
+// A lesson without a teacher: lesson text `lesson` in lesson row `row` of class `column`.
+struct LessonWithoutTeacher {
+    int row = 0;
+    int column = 0;
+    QString lesson;
+};
+
+// The lessons whose teacher text is empty, class by class, each class's in row order.
+QList<LessonWithoutTeacher> lessonsWithoutTeacher(const DayGrid &grid);
 
 // The lessons of the day that have no teacher: the text of Memo1 in the panel Rct_NetUch
 // ("Не указаны учителя") and whether the warning Img_Migan blinks.

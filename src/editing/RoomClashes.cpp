@@ -1,5 +1,6 @@
 #include "editing/RoomClashes.h"
 
+#include "model/GridCells.h"
 #include "model/Session.h"
 
 #include <QVarLengthArray>
@@ -56,29 +57,67 @@ bool shareRoom(const Rooms &a, const Rooms &b) {
     return false;
 }
 
-} // namespace
+// The rooms two clashing cells share: a room one of them names twice, and every room both
+// name, each once.
+QStringList sharedRooms(const Rooms &a, const Rooms &b) {
+    QStringList shared;
+    const auto add = [&shared](QStringView room) {
+        if (!shared.contains(room))
+            shared << room.toString();
+    };
+    for (const Rooms *rooms : {&a, &b}) {
+        if (rooms->repeated)
+            add(rooms->names[0]);
+    }
+    for (int x = 0; x < a.count; ++x) {
+        for (int y = 0; y < b.count; ++y) {
+            if (a.names[x] == b.names[y])
+                add(a.names[x]);
+        }
+    }
+    return shared;
+}
 
-void KabPoisk(Session &session) {
-    DayGrid &grid = session.grid;
+// Calls clash(row, j, k, rooms of j, rooms of k) for every pair of room cells j < k of a
+// lesson row that share a room, row by row.
+template <typename Clash>
+void forEachRoomClash(const DayGrid &grid, Clash clash) {
     const int columns = grid.klassvis();
     QVarLengthArray<Rooms, 64> rooms(columns + 1);
     for (int i = 1; i <= grid.rowCount(); ++i) {
         for (int j = 1; j <= columns; ++j) {
-            GridCell &cell = grid.cell(i, j);
-            cell.roomColor = colors::Black;
-            rooms[j] = cell.room.isEmpty() ? Rooms() : roomsOf(cell.room);
+            const QString &room = grid.cell(i, j).room;
+            rooms[j] = room.isEmpty() ? Rooms() : roomsOf(room);
         }
         for (int j = 1; j <= columns; ++j) {
             if (grid.cell(i, j).room.isEmpty())
                 continue;
             for (int k = j + 1; k <= columns; ++k) {
-                if (grid.cell(i, k).room.isEmpty() || !shareRoom(rooms[j], rooms[k]))
-                    continue;
-                grid.cell(i, j).roomColor = colors::Red;
-                grid.cell(i, k).roomColor = colors::Red;
+                if (!grid.cell(i, k).room.isEmpty() && shareRoom(rooms[j], rooms[k]))
+                    clash(i, j, k, rooms[j], rooms[k]);
             }
         }
     }
+}
+
+} // namespace
+
+void KabPoisk(Session &session) {
+    DayGrid &grid = session.grid;
+    forEachLessonCell(grid, [](int, int, GridCell &cell) { cell.roomColor = colors::Black; });
+    forEachRoomClash(grid, [&grid](int i, int j, int k, const Rooms &, const Rooms &) {
+        grid.cell(i, j).roomColor = colors::Red;
+        grid.cell(i, k).roomColor = colors::Red;
+    });
+}
+
+QList<RoomClash> roomClashes(const DayGrid &grid) {
+    QList<RoomClash> clashes;
+    forEachRoomClash(grid, [&clashes](int i, int j, int k, const Rooms &a, const Rooms &b) {
+        for (const QString &room : sharedRooms(a, b))
+            clashes.append({i, j, k, room});
+    });
+    return clashes;
 }
 
 bool KabPoisk(const Session &session, int strok, const QString &kabinet) {

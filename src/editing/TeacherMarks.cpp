@@ -128,7 +128,8 @@ void resolveTeachers(Session &session) {
     });
 }
 
-void markClashes(Session &session) {
+// Marks the clashes of the rows; each pair met is added to found when it is given.
+void markClashes(Session &session, QList<TeacherClash> *found = nullptr) {
     DayGrid &grid = session.grid;
     const int columns = grid.klassvis();
     ColourCache colours(session.mas_Nagruzka);
@@ -147,6 +148,12 @@ void markClashes(Session &session) {
                     continue;
                 markCell(start, names, colours);
                 markCell(grid.cell(b, i), names, colours);
+                if (!found)
+                    continue;
+                for (const QStringView name : {names.uch1, names.uch2}) {
+                    if (containsName(teachers[i], name))
+                        found->append({b, a, i, name.toString()});
+                }
             }
         }
     }
@@ -187,6 +194,13 @@ void PoiskUchit(Session &session, const QString &uchitel, int reg,
     case DisplayMode::None:
         break;
     }
+}
+
+QList<TeacherClash> markTeacherClashes(Session &session) {
+    resetMarks(session.grid);
+    QList<TeacherClash> found;
+    markClashes(session, &found);
+    return found;
 }
 
 } // namespace kranvel

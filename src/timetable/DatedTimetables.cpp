@@ -50,23 +50,32 @@ bool openDate(Session &session, Database &db, UserPrompts &prompts, const QDate 
     return true;
 }
 
-bool saveDay(Session &session, Database &db, UserPrompts &prompts) {
-    if (holdsForbiddenCharacters(session.grid)) {
-        prompts.inform(QStringLiteral("Содержатся запрещенные символы.\r") + soob_zapret_simv,
-                       MessageKind::Warning);
+bool refuseForbiddenCharacters(const Session &session, UserPrompts &prompts) {
+    if (!holdsForbiddenCharacters(session.grid))
         return false;
-    }
+    prompts.inform(QStringLiteral("Содержатся запрещенные символы.\r") + soob_zapret_simv,
+                   MessageKind::Warning);
+    return true;
+}
+
+bool saveDatedTimetable(Session &session, UserPrompts &prompts, const QDate &date) {
+    return RaspSave(session, prompts, timetableFile(date),
+                    QStringLiteral("Расписание на ") + day2(date) +
+                        QStringLiteral(" успешно сохранено"));
+}
+
+bool saveDay(Session &session, Database &db, UserPrompts &prompts) {
+    if (refuseForbiddenCharacters(session, prompts))
+        return false;
     if (session.mode == Mode::Template) {
         if (!prompts.ask(QStringLiteral("Сохранить сетку?")))
             return false;
         return SetkaSave(session, db, prompts);
     }
-    const QString weekday = day2(session.targetDate);
-    if (!prompts.ask(QStringLiteral("Сохранить расписание на ") + weekday + QLatin1Char('?')))
+    if (!prompts.ask(QStringLiteral("Сохранить расписание на ") + day2(session.targetDate) +
+                     QLatin1Char('?')))
         return false;
-    return RaspSave(session, prompts, timetableFile(session.targetDate),
-                    QStringLiteral("Расписание на ") + weekday +
-                        QStringLiteral(" успешно сохранено"));
+    return saveDatedTimetable(session, prompts, session.targetDate);
 }
 
 bool clearDay(Session &session, UserPrompts &prompts) {

@@ -21,6 +21,14 @@ enum class OpenRole { Edit, CopyFrom };
 bool openDate(Session &session, Database &db, UserPrompts &prompts, const QDate &date,
               OpenRole role);
 
+// True, after the message "Содержатся запрещенные символы." with the allowed characters,
+// when a lesson or room text of the grid holds a character outside the allowed set.
+bool refuseForbiddenCharacters(const Session &session, UserPrompts &prompts);
+
+// Writes the grid as the timetable file of date (RaspSave) with the message "Расписание на "
+// + the weekday + " успешно сохранено".
+bool saveDatedTimetable(Session &session, UserPrompts &prompts, const QDate &date);
+
 // img_SB11Click: refuses a grid with forbidden characters; otherwise, after the question,
 // saves the timetable under the target date (timetable tab) or the template (template tab).
 bool saveDay(Session &session, Database &db, UserPrompts &prompts);

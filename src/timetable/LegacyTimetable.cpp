@@ -21,12 +21,7 @@ QString currentLine(const QStringList &row, int columns) {
 
 } // namespace
 
-bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString *error) {
-    const QString path = QDir(session.adr).filePath(s);
-    TextLines lines;
-    if (!TextLines::read(path, &lines, error))
-        return false;
-
+QStringList convertedTimetable(Session &session, Database &db, TextLines lines) {
     const int oldClasses = int(lines.line(0).count(OldTerminator)) - 1;
     int lineCount = 0;
     while (lineCount < lines.count() && lines.line(lineCount) != QLatin1String("~end~"))
@@ -67,7 +62,15 @@ bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString
     for (int i = 1; i <= 2 * maxUr; ++i)
         out << currentLine(buffer.at(i), columns);
     out << note;
-    return writeLines(path, out, error);
+    return out;
+}
+
+bool StaroeRaspConvert(Session &session, Database &db, const QString &s, QString *error) {
+    const QString path = QDir(session.adr).filePath(s);
+    TextLines lines;
+    if (!TextLines::read(path, &lines, error))
+        return false;
+    return writeLines(path, convertedTimetable(session, db, lines), error);
 }
 
 } // namespace kranvel

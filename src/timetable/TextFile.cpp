@@ -68,10 +68,15 @@ QString fieldsLine(const QStringList &fields, QChar terminator) {
     return line;
 }
 
-bool writeLines(const QString &path, const QStringList &lines, QString *error) {
+QByteArray windowsLines(const QStringList &lines) {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += toWindows1251(line) + "\r\n";
+    return bytes;
+}
+
+bool writeLines(const QString &path, const QStringList &lines, QString *error) {
+    const QByteArray bytes = windowsLines(lines);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();

@@ -39,6 +39,9 @@ void takeFields(QString line, QChar terminator, int count, QStringList &row);
 // The fields as one line, each followed by terminator.
 QString fieldsLine(const QStringList &fields, QChar terminator);
 
+// The lines in Windows-1251, each ending with CR LF: the content writeLines writes.
+QByteArray windowsLines(const QStringList &lines);
+
 // Writes the lines in Windows-1251, each ending with CR LF, through a save file: the old
 // file stays as it was unless the whole new content was written.
 bool writeLines(const QString &path, const QStringList &lines, QString *error);

@@ -118,14 +118,18 @@ bool RaspSave(Session &session, UserPrompts &prompts, const QString &s, const QS
 }
 
 bool RaspLoad(Session &session, Database &db, UserPrompts &prompts, const QString &s,
-              int zagruz_kab) {
+              int zagruz_kab, OldFormat oldFormat) {
     RaspClear(session);
     const QString path = QDir(session.adr).filePath(s);
     QString error;
     TextLines lines;
     bool ok = TextLines::read(path, &lines, &error);
-    if (ok && lines.line(0) != QLatin1String(CurrentFormatVersion))
-        ok = StaroeRaspConvert(session, db, s, &error) && TextLines::read(path, &lines, &error);
+    if (ok && lines.line(0) != QLatin1String(CurrentFormatVersion)) {
+        if (oldFormat == OldFormat::RewriteFile)
+            ok = StaroeRaspConvert(session, db, s, &error) && TextLines::read(path, &lines, &error);
+        else
+            lines = TextLines(windowsLines(convertedTimetable(session, db, lines)));
+    }
     if (ok)
         ok = ZapolnitMasRasp(session, lines, zagruz_kab, &error);
     if (!ok) {

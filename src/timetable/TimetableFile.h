@@ -37,10 +37,14 @@ bool ZapolnitMasRasp(Session &session, const TextLines &lines, int zagruz_kab, Q
 // and leaves the old file as it was.
 bool RaspSave(Session &session, UserPrompts &prompts, const QString &s, const QString &soob);
 
+// What loading an older-format file does with the file: rewrites it in the current format,
+// as the editor does, or converts it only for the load and leaves the file as it is.
+enum class OldFormat { RewriteFile, KeepFile };
+
 // Clears the grid and fills it from the file s: an older file is converted first, the
 // columns are placed by class name, the note split at "#", then the checks run. A file that
 // cannot be read or parsed is reported and leaves the grid cleared.
 bool RaspLoad(Session &session, Database &db, UserPrompts &prompts, const QString &s,
-              int zagruz_kab);
+              int zagruz_kab, OldFormat oldFormat = OldFormat::RewriteFile);
 
 } // namespace kranvel

@@ -1,9 +1,9 @@
 #include "app/FakeCredentialStore.h"
 #include "app/MainWindow.h"
-#include "app/SingleInstanceGuard.h"
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/OverlayPanel.h"
 #include "app/widgets/TabStrip.h"
+#include "db/SingleInstanceGuard.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -14,6 +14,7 @@
 #include "app/widgets/WeekdayStrip.h"
 #include "db/Database.h"
 #include "db/TemplateSchema.h"
+#include "support/OfficeFiles.h"
 #include "support/SchoolBuilder.h"
 #include "support/TypeText.h"
 #include "timetable/TimetableFile.h"
@@ -34,6 +35,29 @@
 
 using namespace kranvel;
 using namespace kranvel::test;
+
+// Counts the times a widget is shown and notes whether the window was disabled meanwhile.
+class ShowCounter : public QObject {
+public:
+    ShowCounter(QWidget *watched, QWidget *page)
+        : m_page(page) {
+        watched->installEventFilter(this);
+    }
+    int shown = 0;
+    bool pageDisabled = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            ++shown;
+            pageDisabled = !m_page->isEnabled();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_page;
+};
 
 // Receives the folders the program asks the desktop to open.
 class UrlCatcher : public QObject {
@@ -57,6 +81,9 @@ private Q_SLOTS:
     void toolPanelToggle();
     void exportFolderOpens_data();
     void exportFolderOpens();
+    void exportButtons_data();
+    void exportButtons();
+    void failedExportLeavesTheWindowUsable();
     void oldFilesPanel();
     void startupShowsTodaysTimetable();
 };
@@ -253,13 +280,9 @@ void TestTimetablePage::toolButtonsPerMode() {
                           .toString(QStringLiteral("dd.MM.yyyy"));
     QCOMPARE(tool(window, Tool::Save)->hint(), QStringLiteral("Сохранить расписание на \r\n") + d);
 
-    // Later features are present but say that they are not available.
-    for (Tool later : {Tool::WordExport, Tool::SpreadsheetExport}) {
-        QVERIFY(!tool(window, later)->isEnabled());
-        QVERIFY(tool(window, later)->toolTip().endsWith(ToolButton::unavailableText()));
-    }
     for (Tool ready : {Tool::HoursReport, Tool::TeacherHours, Tool::FromTemplate, Tool::Clear,
-                       Tool::Save, Tool::Publish, Tool::Withdraw, Tool::OpenFolder})
+                       Tool::Save, Tool::WordExport, Tool::SpreadsheetExport, Tool::Publish,
+                       Tool::Withdraw, Tool::OpenFolder})
         QVERIFY(tool(window, ready)->isEnabled());
     QCOMPARE(tool(window, Tool::Publish)->hint(),
              QStringLiteral("Опубликовать расписание\r\nна\r\n") + d);
@@ -438,6 +461,94 @@ void TestTimetablePage::exportFolderOpens() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.urls,
              QList<QUrl>{QUrl::fromLocalFile(QDir(window.session().adr).filePath(folder))});
+}
+
+void TestTimetablePage::exportButtons_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QString>("file"); // empty: nothing is written
+    QTest::newRow("day, spreadsheet") << int(Mode::Timetable) << int(Tool::SpreadsheetExport)
+                                      << QList<bool>{true} << QStringLiteral("raspisanie/%1.xlsx");
+    QTest::newRow("day, document") << int(Mode::Timetable) << int(Tool::WordExport)
+                                   << QList<bool>{true} << QStringLiteral("raspisanie/%1.docx");
+    QTest::newRow("day, declined")
+        << int(Mode::Timetable) << int(Tool::WordExport) << QList<bool>{false} << QString();
+    QTest::newRow("template, spreadsheet") << int(Mode::Template) << int(Tool::SpreadsheetExport)
+                                           << QList<bool>() << QStringLiteral("setka/Сетка.xlsx");
+    QTest::newRow("template, document") << int(Mode::Template) << int(Tool::WordExport)
+                                        << QList<bool>() << QStringLiteral("setka/Сетка.docx");
+}
+
+// The export buttons write the document with the window disabled and the waiting picture
+// shown, then hand the file to the desktop.
+void TestTimetablePage::exportButtons() {
+    QFETCH(int, mode);
+    QFETCH(int, button);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QString, file);
+    SchoolFolder school;
+    MainWindow window(school.options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (Mode(mode) != Mode::Timetable)
+        enter(window, Mode(mode));
+    QTest::mouseClick(window.timetablePage()->panelToggle(), Qt::LeftButton);
+    if (file.contains(QLatin1String("%1")))
+        file = file.arg(window.session().targetDate.toString(QStringLiteral("dd.MM.yyyy")));
+    ShowCounter wait(window.findChild<QWidget *>(QStringLiteral("Img_zdite")),
+                     window.timetablePage());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    {
+        Answers script(window, answers);
+        QTest::mouseClick(tool(window, Tool(button)), Qt::LeftButton);
+        QCOMPARE(script.asked.size(), answers.size());
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QVERIFY(messageText(window).isEmpty());
+    QVERIFY(window.timetablePage()->isEnabled());
+    QVERIFY(window.tabStrip()->isEnabled());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("Img_zdite"))->isVisible());
+    if (file.isEmpty()) {
+        QVERIFY(catcher.urls.isEmpty());
+        QCOMPARE(wait.shown, 0);
+        QVERIFY(QDir(school.file(QStringLiteral("raspisanie"))).isEmpty());
+        return;
+    }
+    QCOMPARE(wait.shown, 1);
+    QVERIFY(wait.pageDisabled);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(school.file(file))});
+    QVERIFY(!zipEntries(school.file(file)).isEmpty());
+}
+
+void TestTimetablePage::failedExportLeavesTheWindowUsable() {
+    SchoolFolder school;
+    MainWindow window(school.options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.timetablePage()->panelToggle(), Qt::LeftButton);
+    const QString file =
+        school.file(QStringLiteral("raspisanie/") +
+                    window.session().targetDate.toString(QStringLiteral("dd.MM.yyyy")) +
+                    QStringLiteral(".xlsx"));
+    QVERIFY(QDir().mkpath(file)); // a folder in the file's place
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    {
+        Answers yes(window, {true});
+        QTest::mouseClick(tool(window, Tool::SpreadsheetExport), Qt::LeftButton);
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(messageText(window).startsWith(QStringLiteral("Не удалось сохранить файл")));
+    QVERIFY(messageText(window).contains(QDir::toNativeSeparators(file)));
+    closeMessage(window);
+    QVERIFY(window.timetablePage()->isEnabled());
+    QVERIFY(window.tabStrip()->isEnabled());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("Img_zdite"))->isVisible());
+    QVERIFY(QFileInfo(file).isDir());
 }
 
 void TestTimetablePage::oldFilesPanel() {

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void templateFileIsCopied();
     void demoDatabaseWins();
     void existingFoldersAndDatabaseAreKept();
+    void existingDatabaseCreatesNothing_data();
+    void existingDatabaseCreatesNothing();
 };
 
 namespace {
@@ -88,6 +90,36 @@ void TestWorkspacePreparation::existingFoldersAndDatabaseAreKept() {
     QVERIFY(Workspace::prepare(dir.path(), &path, &error));
     QCOMPARE(firstClass(path), QStringLiteral("1а"));
     QVERIFY(marker.exists());
+}
+
+void TestWorkspacePreparation::existingDatabaseCreatesNothing_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("chosen"); // empty: none
+
+    QTest::newRow("empty folder") << QStringList{} << QString();
+    QTest::newRow("template only") << QStringList{"data.000"} << QString();
+    QTest::newRow("database") << QStringList{"data.000", "data.bcs"} << QStringLiteral("data.bcs");
+    QTest::newRow("demo wins") << QStringList{"data.bcs", "dataDemo.bcs"}
+                               << QStringLiteral("dataDemo.bcs");
+    QTest::newRow("demo alone") << QStringList{"dataDemo.bcs"} << QStringLiteral("dataDemo.bcs");
+}
+
+void TestWorkspacePreparation::existingDatabaseCreatesNothing() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    QString error;
+    for (const QString &file : files)
+        QVERIFY(TemplateSchema::create(dir.filePath(file), &error));
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    QString path;
+    QCOMPARE(Workspace::existingDatabase(dir.path(), &path, &error), !chosen.isEmpty());
+    if (chosen.isEmpty())
+        QVERIFY(error.contains(QStringLiteral("нет базы данных")));
+    else
+        QCOMPARE(path, dir.filePath(chosen));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 QTEST_GUILESS_MAIN(TestWorkspacePreparation)

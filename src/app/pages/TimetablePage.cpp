@@ -13,8 +13,10 @@
 #include "app/panels/TeacherHoursPanel.h"
 #include "app/panels/WeekCountCallout.h"
 #include "app/widgets/DatePicker.h"
+#include "app/widgets/WaitPicture.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "editing/MissingTeachers.h"
+#include "export/DocumentExport.h"
 #include "model/UserPrompts.h"
 #include "reports/TeacherHours.h"
 #include "server/Publishing.h"
@@ -49,6 +51,7 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     : QWidget(parent)
     , m_session(session)
     , m_prompts(prompts)
+    , m_formEnable(formEnable)
     , m_panelToggle(new QLabel(PanelClosed, this))
     , m_tools(new ToolPanel(session, this))
     , m_dateBar(new DateBar(this))
@@ -233,6 +236,10 @@ void TimetablePage::onTool(Tool tool) {
     case Tool::TeacherHours:
         img_SB3Click();
         return;
+    case Tool::WordExport:
+    case Tool::SpreadsheetExport:
+        exportDocument(tool);
+        return;
     case Tool::Publish:
         if (m_server)
             img_SB13Click(m_session, *m_server, m_prompts);
@@ -241,8 +248,6 @@ void TimetablePage::onTool(Tool tool) {
         if (m_server)
             img_SB14Click(m_session, *m_server, m_prompts);
         return;
-    default:
-        return; // the buttons of later features are disabled
     }
     refresh();
 }
@@ -260,6 +265,25 @@ void TimetablePage::img_SB3Click() {
         return;
     }
     m_teacherHours->open(rows);
+}
+
+void TimetablePage::exportDocument(Tool tool) {
+    WaitPicture *wait = m_locks->waitPicture();
+    const BusySignal busy = [this, wait](bool on) {
+        if (on) {
+            m_formEnable(false);
+            wait->showNow();
+        } else {
+            wait->hide();
+            m_formEnable(true);
+        }
+    };
+    const QString path = tool == Tool::SpreadsheetExport
+                             ? img_SB2Click(m_session, m_prompts, busy)
+                             : img_SB12Click(m_session, m_prompts, busy);
+    // Without a program for the file the desktop shell opens nothing; that is no error.
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void TimetablePage::sDateTimePicker1ClPicker() {

@@ -92,6 +92,9 @@ private:
     void img_SB1Click();
     // The teachers of the day with their lessons, or "Ничего не найдено".
     void img_SB3Click();
+    // img_SB2Click and img_SB12Click: writes the document with the pages disabled and the
+    // waiting picture shown, then opens it with the desktop shell.
+    void exportDocument(Tool tool);
     void sDateTimePicker1ClPicker();
     void sDateTimePicker2ClPicker();
     void sDateTimePicker3ClPicker();
@@ -108,6 +111,7 @@ private:
 
     Session &m_session;
     UserPrompts &m_prompts;
+    std::function<void(bool)> m_formEnable;
     Database *m_db = nullptr;
     ServerConversation *m_server = nullptr;
     QLabel *m_panelToggle;

@@ -27,21 +27,20 @@ struct ToolPlace {
     pictures::ToolPicture picture;
     int timetableLeft; // -1: hidden
     int templateLeft;
-    bool available;
 };
 
-// Places per mode; the buttons whose features come later are present but unavailable.
+// Places per mode.
 constexpr ToolPlace toolPlaces[] = {
-    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10, true},
-    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50, true},
-    {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1, true},
-    {Tool::Clear, "img_SB10", pictures::ToolPicture::Clear, 130, 90, true},
-    {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130, true},
-    {Tool::WordExport, "img_SB12", pictures::ToolPicture::WordExport, 210, 170, false},
-    {Tool::SpreadsheetExport, "img_SB2", pictures::ToolPicture::SpreadsheetExport, 250, 210, false},
-    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, true},
-    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, true},
-    {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250, true},
+    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10},
+    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50},
+    {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1},
+    {Tool::Clear, "img_SB10", pictures::ToolPicture::Clear, 130, 90},
+    {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130},
+    {Tool::WordExport, "img_SB12", pictures::ToolPicture::WordExport, 210, 170},
+    {Tool::SpreadsheetExport, "img_SB2", pictures::ToolPicture::SpreadsheetExport, 250, 210},
+    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1},
+    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1},
+    {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250},
 };
 
 QGroupBox *makeGroup(const QString &name, const QString &title, QRect geometry, QWidget *parent) {
@@ -120,8 +119,6 @@ void ToolPanel::buildActionsGroup() {
 
     for (const ToolPlace &place : toolPlaces) {
         auto *button = new ToolButton(QLatin1String(place.name), place.picture, m_actions);
-        if (!place.available)
-            button->setUnavailable();
         m_buttons.insert(place.tool, button);
         connect(button, &ToolButton::clicked, this, [this, tool = place.tool] {
             m_marker->hide();

@@ -1,4 +1,4 @@
-#include "app/SingleInstanceGuard.h"
+#include "db/SingleInstanceGuard.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

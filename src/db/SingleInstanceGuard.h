@@ -5,8 +5,9 @@
 
 namespace kranvel {
 
-// Keeps a second copy of the program from running: a lock file that a second process
-// finds taken, and that is released when the first process ends, also after a crash.
+// Keeps a second copy of the program from running, the editor and the command-line tool
+// alike: a lock file that a second process finds taken, and that is released when the
+// first process ends, also after a crash.
 class SingleInstanceGuard {
 public:
     // The lock of the named guard "Tarvendo_Rasp" in the system's temporary folder.

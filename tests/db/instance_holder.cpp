@@ -1,5 +1,5 @@
 // Holds the single-instance guard named on the command line until it is killed.
-#include "app/SingleInstanceGuard.h"
+#include "db/SingleInstanceGuard.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

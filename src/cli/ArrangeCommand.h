@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/Command.h"
+
+namespace kranvel {
+
+// arrange --date D [--passes N] [--seed S] [--max-steps K] [--save] [--json]: the automatic
+// arrangement of a dated timetable with the ranges and locks the editor gives it after
+// opening the date. A pass that takes more than K repair steps, or Ctrl+C, stops the run as
+// "Стоп" does. Exit status 0 when the result passes the checks of the arrangement, 1 when
+// it does not (then nothing is saved).
+class ArrangeCommand : public Command {
+public:
+    static constexpr int DefaultMaxSteps = 200000;
+
+    QString name() const override { return QStringLiteral("arrange"); }
+    QString summary() const override;
+    QList<CommandOption> options() const override;
+    int run(const CommandContext &context, const Options &options) override;
+};
+
+} // namespace kranvel

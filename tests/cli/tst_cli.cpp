@@ -1,0 +1,471 @@
+// Runs the built kranvel-cli as a process on temporary workspaces.
+#include "model/AllowedText.h"
+#include "model/Session.h"
+#include "support/SchoolBuilder.h"
+#include "support/TestWorkspace.h"
+#include "timetable/GridShape.h"
+#include "timetable/TimetableFile.h"
+
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kranvel;
+using namespace kranvel::test;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// One lesson of a day: row (1-based), class column (1-based), subject, room.
+struct Lesson {
+    int row;
+    int column;
+    const char *subject;
+    const char *room;
+};
+
+const QDate Monday(2025, 5, 12);
+const QDate Tuesday(2025, 5, 13);
+
+// A day with one teacher clash (Сидорова, lesson 4), one room clash (12, lesson 2), a lesson
+// nobody teaches (Химия) and idle periods 0 + 2 + 1.
+const QList<Lesson> checkedDay{
+    {1, 1, "Математика", "12"},   {1, 2, "Литература", "14"}, {1, 3, "Физика", "21"},
+    {2, 1, "Физика", "12"},       {2, 2, "Математика", "12"}, {2, 3, "Химия", "21"},
+    {3, 1, "Русский язык", "12"}, {3, 2, "Математика", "14"}, {4, 1, "Математика", "12"},
+    {4, 2, "Литература", "14"},   {4, 3, "Литература", "21"}, {5, 3, "Физика", "21"},
+};
+
+// A day whose two teacher clashes the arrangement can remove; each class keeps its room.
+const QList<Lesson> clashingDay{
+    {1, 1, "Физика", "12"},     {1, 2, "Математика", "14"}, {1, 3, "Физика", "21"},
+    {2, 1, "Математика", "12"}, {2, 2, "Литература", "14"}, {2, 3, "Литература", "21"},
+    {3, 1, "Математика", "12"}, {3, 2, "Литература", "14"},
+};
+
+// Every file of a folder with its content.
+QMap<QString, QByteArray> snapshot(const QString &folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(QDir(folder).relativeFilePath(path),
+                     file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<dir>"));
+    }
+    return files;
+}
+
+// Another program holding the database in a write transaction while it exists.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const QString &path) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+        db.setDatabaseName(path);
+        m_held = db.open() && QSqlQuery(QStringLiteral("BEGIN EXCLUSIVE"), db).isActive();
+    }
+    ~ExclusiveHolder() {
+        QSqlDatabase::database(Connection, false).close();
+        QSqlDatabase::removeDatabase(Connection);
+    }
+
+    bool isHeld() const { return m_held; }
+
+private:
+    static inline const QString Connection = QStringLiteral("holder");
+    bool m_held = false;
+};
+
+// A workspace with three classes, three teachers and days written by the core's save.
+class School {
+public:
+    School() {
+        Database &db = m_ws.db();
+        const bool built = db.transaction([&db] {
+            return addClass(db, QStringLiteral("5а")) && addClass(db, QStringLiteral("5б")) &&
+                   addClass(db, QStringLiteral("6а")) &&
+                   addTeacher(db, QStringLiteral("Иванова И.И."), 1,
+                              {QStringLiteral("Математика\r"), QStringLiteral("Математика\r"),
+                               QString()}) &&
+                   addTeacher(
+                       db, QStringLiteral("Петров П.П."), 2,
+                       {QStringLiteral("Физика\r"), QString(), QStringLiteral("Физика\r")}) &&
+                   addTeacher(db, QStringLiteral("Сидорова С.С."), 3,
+                              {QStringLiteral("Русский язык\r"), QStringLiteral("Литература\r"),
+                               QStringLiteral("Литература\r")});
+        });
+        m_valid = m_ws.isValid() && built && loadSchool(m_session, db, m_ws.path(), 6);
+    }
+
+    bool isValid() const { return m_valid; }
+    QString path() const { return m_ws.path(); }
+    QString dayFile(const QDate &date) const { return m_ws.filePath(timetableFile(date)); }
+
+    bool writeDay(const QDate &date, const QList<Lesson> &lessons) {
+        RaspClear(m_session);
+        for (const Lesson &lesson : lessons) {
+            GridCell &cell = m_session.grid.cell(lesson.row, lesson.column);
+            cell.lesson = QString::fromUtf8(lesson.subject);
+            cell.room = QString::fromUtf8(lesson.room);
+        }
+        return RaspSave(m_session, m_ws.prompts, timetableFile(date), QString());
+    }
+
+    bool writeRaw(const QDate &date, const QByteArray &bytes) const {
+        QFile file(dayFile(date));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+private:
+    TestWorkspace m_ws;
+    Session m_session;
+    bool m_valid = false;
+};
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void checkListsClashesMissingTeachersAndIdle();
+    void checkGivesTheJsonObject();
+    void arrangeWithSaveRemovesTheClashes();
+    void commandsWithoutSaveChangeNothing_data();
+    void commandsWithoutSaveChangeNothing();
+    void olderFileIsReadWithoutRewritingIt();
+    void errorsGiveOneLineAndStatusTwo_data();
+    void errorsGiveOneLineAndStatusTwo();
+    void missingDatabaseIsNotCreated();
+    void unreadableDatabaseIsAnError_data();
+    void unreadableDatabaseIsAnError();
+    void runningEditorRefusesTheTool();
+    void helpAndVersion();
+
+private:
+    // Runs the tool in folder, with the guard's lock in a temporary folder of its own.
+    Run run(const QStringList &arguments, const QString &folder) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), m_tmp->path());
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(folder);
+        process.start(QStringLiteral(KRANVEL_CLI), arguments);
+        Run result;
+        if (!process.waitForFinished(60000))
+            return result;
+        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+};
+
+void TestCli::init() {
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+}
+
+void TestCli::checkListsClashesMissingTeachersAndIdle() {
+    School school;
+    QVERIFY(school.isValid());
+    QVERIFY(school.writeDay(Monday, checkedDay));
+
+    const Run result =
+        run({QStringLiteral("check"), QStringLiteral("--date"), QStringLiteral("12.05.2025")},
+            school.path());
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QStringLiteral("Расписание на 12.05.2025, Понедельник\n"
+                                        "Совпадения учителей:\n"
+                                        "  урок 4: Сидорова С.С. — 5б, 6а\n"
+                                        "Совпадения кабинетов:\n"
+                                        "  урок 2: кабинет 12 — 5а, 5б\n"
+                                        "Не указаны учителя:\n"
+                                        "  урок 2, 6а: Химия\n"
+                                        "Учителя:\n"
+                                        "  Иванова И.И.: уроков 4, окон 0\n"
+                                        "  Петров П.П.: уроков 3, окон 2\n"
+                                        "  Сидорова С.С.: уроков 4, окон 1\n"
+                                        "Всего окон: 3\n"));
+}
+
+void TestCli::checkGivesTheJsonObject() {
+    School school;
+    QVERIFY(school.isValid());
+    QVERIFY(school.writeDay(Monday, checkedDay));
+
+    // --workspace instead of the current folder.
+    const Run result = run({QStringLiteral("--workspace"), school.path(), QStringLiteral("check"),
+                            QStringLiteral("--date=12.05.2025"), QStringLiteral("--json")},
+                           m_tmp->path());
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 1);
+    const QString expected = QStringLiteral(
+        R"({"date": "12.05.2025", "classes": ["5а", "5б", "6а"], )"
+        R"("teacherClashes": [{"row": 4, "teacher": "Сидорова С.С.", "classes": ["5б", "6а"]}], )"
+        R"("roomClashes": [{"row": 2, "room": "12", "classes": ["5а", "5б"]}], )"
+        R"("withoutTeacher": [{"row": 2, "class": "6а", "lesson": "Химия"}], )"
+        R"("teachers": [{"name": "Иванова И.И.", "lessons": 4, "idle": 0}, )"
+        R"({"name": "Петров П.П.", "lessons": 3, "idle": 2}, )"
+        R"({"name": "Сидорова С.С.", "lessons": 4, "idle": 1}], "idleTotal": 3})"
+        "\n");
+    QCOMPARE(result.out, expected);
+    QJsonParseError error;
+    QVERIFY(QJsonDocument::fromJson(result.out.toUtf8(), &error).isObject());
+}
+
+void TestCli::arrangeWithSaveRemovesTheClashes() {
+    School school;
+    QVERIFY(school.isValid());
+    QVERIFY(school.writeDay(Tuesday, clashingDay));
+    const QStringList date{QStringLiteral("--date"), QStringLiteral("13.05.2025")};
+
+    QCOMPARE(run(QStringList{QStringLiteral("check")} + date, school.path()).status, 1);
+    const Run arranged = run(QStringList{QStringLiteral("arrange")} + date +
+                                 QStringList{QStringLiteral("--passes"), QStringLiteral("3"),
+                                             QStringLiteral("--seed"), QStringLiteral("7"),
+                                             QStringLiteral("--save")},
+                             school.path());
+    QCOMPARE(arranged.err, QString());
+    QCOMPARE(arranged.status, 0);
+    QCOMPARE(arranged.out, QStringLiteral("Окон до автоподбора: 0\n"
+                                          "Окон после автоподбора: 0\n"
+                                          "Готово!\n"
+                                          "Расписание на вторник успешно сохранено\n"));
+
+    const Run checked = run(QStringList{QStringLiteral("check")} + date, school.path());
+    QCOMPARE(checked.err, QString());
+    QCOMPARE(checked.status, 0);
+    QVERIFY2(checked.out.contains(QStringLiteral("\nСовпадений нет\n")), qPrintable(checked.out));
+}
+
+void TestCli::commandsWithoutSaveChangeNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("check") << QStringList{QStringLiteral("check")} << 1;
+    QTest::newRow("arrange") << QStringList{QStringLiteral("arrange"), QStringLiteral("--seed"),
+                                            QStringLiteral("3")}
+                             << 0;
+    QTest::newRow("arrange, json")
+        << QStringList{QStringLiteral("arrange"), QStringLiteral("--seed"), QStringLiteral("3"),
+                       QStringLiteral("--json")}
+        << 0;
+}
+
+void TestCli::commandsWithoutSaveChangeNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    School school;
+    QVERIFY(school.isValid());
+    QVERIFY(school.writeDay(Tuesday, clashingDay));
+    const QMap<QString, QByteArray> before = snapshot(school.path());
+
+    const Run result =
+        run(arguments + QStringList{QStringLiteral("--date"), QStringLiteral("13.05.2025")},
+            school.path());
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, status);
+    QVERIFY(snapshot(school.path()) == before);
+}
+
+void TestCli::olderFileIsReadWithoutRewritingIt() {
+    School school;
+    QVERIFY(school.isValid());
+    // The older format: lesson lines led by a row label, room lines, the note, "~end~".
+    const QByteArray bytes = toWindows1251(QStringLiteral("1|Физика|Математика|Физика|\r\n"
+                                                          "12|14|21|\r\n"
+                                                          "\r\n"
+                                                          "~end~\r\n"));
+    QVERIFY(school.writeRaw(Monday, bytes));
+
+    const Run result = run({QStringLiteral("check"), QStringLiteral("--date"),
+                            QStringLiteral("12.05.2025"), QStringLiteral("--json")},
+                           school.path());
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 1);
+    QVERIFY2(
+        result.out.contains(QStringLiteral(
+            R"("teacherClashes": [{"row": 1, "teacher": "Петров П.П.", "classes": ["5а", "6а"]}])")),
+        qPrintable(result.out));
+    QFile after(school.dayFile(Monday));
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), bytes);
+}
+
+void TestCli::errorsGiveOneLineAndStatusTwo_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    const QByteArray damaged("ver.2.0\r\n6#x#\r\n");
+    const QStringList check{QStringLiteral("check"), QStringLiteral("--date"),
+                            QStringLiteral("12.05.2025")};
+    QTest::newRow("damaged file")
+        << damaged << check
+        << QStringLiteral("Не удалось открыть расписание 12.05.2025.ini: во второй строке нет "
+                          "числа уроков и числа классов");
+    QTest::newRow("damaged file, arrange")
+        << damaged
+        << QStringList{QStringLiteral("arrange"), QStringLiteral("--date"),
+                       QStringLiteral("12.05.2025"), QStringLiteral("--save")}
+        << QStringLiteral("Не удалось открыть расписание 12.05.2025.ini: во второй строке нет "
+                          "числа уроков и числа классов");
+    QTest::newRow("unknown date") << QByteArray() << check
+                                  << QStringLiteral("А расписания на 12.05.2025 не существует");
+    QTest::newRow("no date") << QByteArray() << QStringList{QStringLiteral("check")}
+                             << QStringLiteral("не указана дата: --date дд.мм.гггг");
+    QTest::newRow("no such date") << QByteArray()
+                                  << QStringList{QStringLiteral("check"), QStringLiteral("--date"),
+                                                 QStringLiteral("31.02.2025")}
+                                  << QStringLiteral(
+                                         "неверная дата «31.02.2025»: нужна дата вида дд.мм.гггг");
+    QTest::newRow("unknown option")
+        << QByteArray() << QStringList{QStringLiteral("check"), QStringLiteral("--bogus")}
+        << QStringLiteral("неизвестный параметр «--bogus» (справка: kranvel-cli --help)");
+    QTest::newRow("extra argument")
+        << QByteArray()
+        << QStringList{QStringLiteral("check"), QStringLiteral("--date"),
+                       QStringLiteral("12.05.2025"), QStringLiteral("extra")}
+        << QStringLiteral("лишний аргумент «extra» (справка: kranvel-cli --help)");
+    QTest::newRow("unknown command")
+        << QByteArray() << QStringList{QStringLiteral("bogus")}
+        << QStringLiteral("неизвестная команда «bogus» (справка: kranvel-cli --help)");
+    QTest::newRow("passes out of range")
+        << QByteArray()
+        << QStringList{QStringLiteral("arrange"), QStringLiteral("--date"),
+                       QStringLiteral("12.05.2025"), QStringLiteral("--passes"),
+                       QStringLiteral("41")}
+        << QStringLiteral("значение --passes должно быть целым числом от 1 до 40, а не «41»");
+}
+
+void TestCli::errorsGiveOneLineAndStatusTwo() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    School school;
+    QVERIFY(school.isValid());
+    if (!file.isEmpty())
+        QVERIFY(school.writeRaw(Monday, file));
+    const QMap<QString, QByteArray> before = snapshot(school.path());
+
+    const Run result = run(arguments, school.path());
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.err, line + QLatin1Char('\n'));
+    QCOMPARE(result.out, QString());
+    QVERIFY(snapshot(school.path()) == before);
+}
+
+void TestCli::missingDatabaseIsNotCreated() {
+    QTemporaryDir empty;
+    QVERIFY(QDir(empty.path()).mkdir(QStringLiteral("r_data")));
+    QFile day(QDir(empty.path()).filePath(QStringLiteral("r_data/12.05.2025.ini")));
+    QVERIFY(day.open(QIODevice::WriteOnly));
+    day.write("ver.2.0\r\n6#0#\r\n");
+    day.close();
+    const QMap<QString, QByteArray> before = snapshot(empty.path());
+
+    const Run result =
+        run({QStringLiteral("check"), QStringLiteral("--date"), QStringLiteral("12.05.2025")},
+            empty.path());
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.err, QStringLiteral("В папке %1 нет базы данных data.bcs\n")
+                             .arg(QDir::toNativeSeparators(empty.path())));
+    QVERIFY(snapshot(empty.path()) == before);
+}
+
+void TestCli::unreadableDatabaseIsAnError_data() {
+    QTest::addColumn<bool>("locked"); // else damaged
+    QTest::newRow("damaged") << false;
+    QTest::newRow("locked by another program") << true;
+}
+
+void TestCli::unreadableDatabaseIsAnError() {
+    QFETCH(bool, locked);
+    School school;
+    QVERIFY(school.isValid());
+    QVERIFY(school.writeDay(Monday, checkedDay));
+    const QString database = QDir(school.path()).filePath(QStringLiteral("data.bcs"));
+    if (!locked) {
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    }
+    // Taken before the lock: closing any handle of the file would release the lock.
+    const QMap<QString, QByteArray> before = snapshot(school.path());
+    std::unique_ptr<ExclusiveHolder> holder;
+    if (locked) {
+        holder = std::make_unique<ExclusiveHolder>(database);
+        QVERIFY(holder->isHeld());
+    }
+
+    const Run result =
+        run({QStringLiteral("check"), QStringLiteral("--date"), QStringLiteral("12.05.2025")},
+            school.path());
+    holder.reset();
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.startsWith(QStringLiteral("Ошибка базы данных: ")), qPrintable(result.err));
+    QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+    QCOMPARE(result.out, QString());
+    QVERIFY(snapshot(school.path()) == before);
+}
+
+void TestCli::runningEditorRefusesTheTool() {
+    School school;
+    QVERIFY(school.isValid());
+    QVERIFY(school.writeDay(Monday, checkedDay));
+    QProcess editor;
+    editor.start(QStringLiteral(INSTANCE_HOLDER),
+                 {QDir(m_tmp->path()).filePath(QStringLiteral("Tarvendo_Rasp.lock"))});
+    QVERIFY(editor.waitForStarted() && editor.waitForReadyRead(10000));
+    QCOMPARE(editor.readLine().trimmed(), QByteArray("held"));
+
+    const Run refused =
+        run({QStringLiteral("check"), QStringLiteral("--date"), QStringLiteral("12.05.2025")},
+            school.path());
+    editor.kill();
+    editor.waitForFinished();
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(refused.err, QStringLiteral("Программа уже запущена: рабочую папку держит редактор "
+                                         "расписания или другой запуск kranvel-cli\n"));
+    QCOMPARE(refused.out, QString());
+
+    // Once the editor is gone the tool runs.
+    QCOMPARE(run({QStringLiteral("check"), QStringLiteral("--date"), QStringLiteral("12.05.2025")},
+                 school.path())
+                 .status,
+             1);
+}
+
+void TestCli::helpAndVersion() {
+    const Run version = run({QStringLiteral("--version")}, m_tmp->path());
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QStringLiteral("kranvel-cli " KRANVEL_VERSION "\n"));
+
+    const Run help = run({QStringLiteral("--help")}, m_tmp->path());
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.contains(QStringLiteral("\n  check ")));
+    QVERIFY(help.out.contains(QStringLiteral("\n  arrange ")));
+
+    for (const QString &command : {QStringLiteral("check"), QStringLiteral("arrange")}) {
+        const Run own = run({command, QStringLiteral("--help")}, m_tmp->path());
+        QCOMPARE(own.status, 0);
+        QVERIFY(own.out.contains(QStringLiteral("--date ДАТА")));
+        QCOMPARE(own.err, QString());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
