@@ -141,6 +141,8 @@ bool MessageOverlay::ask(const QString &question) {
     QEventLoop loop;
     PendingQuestion pending{question, &loop};
     m_questions << &pending;
+    if (m_questions.size() == 1)
+        Q_EMIT questionsPending(true);
     m_formEnable(false);
     setOpenPanelsEnabled(false);
     showQuestion(question);
@@ -156,6 +158,7 @@ bool MessageOverlay::ask(const QString &question) {
         m_questionBox->hide();
         if (!m_infoBox->isVisible())
             restoreAfterPanel();
+        Q_EMIT questionsPending(false);
     }
     return pending.yes;
 }
