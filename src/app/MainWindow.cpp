@@ -9,6 +9,7 @@
 #include "app/pages/LessonEntryHandlers.h"
 #include "app/pages/LoadPage.h"
 #include "app/pages/SettingsPage.h"
+#include "app/pages/TeacherWeekCommands.h"
 #include "app/pages/TimetablePage.h"
 #include "app/pages/WindowChecks.h"
 #include "app/panels/ArrangeControls.h"
@@ -18,6 +19,7 @@
 #include "app/panels/NotesPanel.h"
 #include "app/panels/OldFilesPanel.h"
 #include "app/panels/OverlayPanel.h"
+#include "app/panels/TeacherWeekPanel.h"
 #include "app/widgets/TabStrip.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "db/BlockedSubjects.h"
@@ -30,6 +32,7 @@
 #include "server/ServerConversation.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/GridGeometry.h"
+#include "timetable/LegacyImport.h"
 #include "timetable/SchoolStartup.h"
 #include "timetable/SecondShift.h"
 #include "timetable/TabEntry.h"
@@ -83,6 +86,8 @@ void MainWindow::buildWindow() {
         layout->addWidget(page, 1);
     layout->addStretch(0);
     m_oldFiles = new OldFilesPanel(m_session, *m_overlay, formEnable, root);
+    // A message over the teacher's week leaves the week usable when it closes.
+    m_overlay->registerEditorPanel(m_page->teacherWeek()->weekPanel());
 
     m_progress = new ArrangeProgressPanel(root);
     m_runner = std::make_unique<ArrangeRunner>(m_session, *m_overlay);
@@ -148,7 +153,8 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_page->setToolPanelShown(false);
     m_page->TextKnop();
 
-    loadSettings();
+    QString importError;
+    loadSettings(importOldData(&importError));
 
     // The grid, the window's width with the grid's, the template, the window's height.
     loadTeachersAndGrid(m_session, *m_database, StoredSubjects::Rebuild);
@@ -165,6 +171,9 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_page->tools()->showDisplayOptions();
 
     showTodaysTimetable();
+    // A failed import is what the user must read first: today's file may only fail after it.
+    if (!importError.isEmpty())
+        m_overlay->inform(importError, MessageKind::Error);
     m_page->placeFrameAndMemo();
     signInAtStartup();
     enablePages();
@@ -249,9 +258,19 @@ void MainWindow::buildPages(const StartupOptions &options) {
             &ArrangeProgressPanel::setPasses);
 }
 
+// The one-time import of the older files, marked done in the same transaction (it runs
+// whole here, before the settings are read, instead of leaving the template to a later
+// step). A failure leaves its one sentence in error and start-up goes on with the data as
+// it was. Returns the server password found in the old settings.
+QString MainWindow::importOldData(QString *error) {
+    LegacyImport import(m_session, *m_database);
+    return import.run(error) ? import.password() : QString();
+}
+
 // LoadSetDB with zapret = 1, so that the controls do not write back what they are given.
-// The server password comes from the credential store; one found in the clear moves there.
-void MainWindow::loadSettings() {
+// The server password comes from the credential store; one found in the old settings or in
+// the clear moves there.
+void MainWindow::loadSettings(const QString &importedPassword) {
     SettingsStore &store = m_settingsPage->store();
     m_session.zapret = 1;
     store.LoadSetDB();
@@ -259,10 +278,15 @@ void MainWindow::loadSettings() {
     m_session.zapret = 0;
 
     const QString clearText = store.clearTextPassword();
-    if (clearText.isEmpty())
+    const QString found = importedPassword.isEmpty() ? clearText : importedPassword;
+    if (found.isEmpty()) {
         m_serverPassword->load();
-    else
-        m_serverPassword->adopt(clearText, [&store] { store.forgetClearTextPassword(); });
+        return;
+    }
+    m_serverPassword->adopt(found, [&store, clearText] {
+        if (!clearText.isEmpty())
+            store.forgetClearTextPassword();
+    });
 }
 
 void MainWindow::updateTimetableAvailability() {
@@ -386,7 +410,12 @@ void MainWindow::connectArrangement() {
     ArrangeRunner *runner = m_runner.get();
     connect(controls, &ArrangeControls::startRequested, runner, &ArrangeRunner::Circle1Click);
     connect(controls, &ArrangeControls::stopRequested, runner, &ArrangeRunner::Circle2Click);
-    connect(controls, &ArrangeControls::revertRequested, runner, &ArrangeRunner::Circle3Click);
+    // A run and a revert are each one step of the day's history.
+    connect(controls, &ArrangeControls::revertRequested, this, [this, runner] {
+        m_page->history().begin();
+        runner->Circle3Click();
+        m_page->history().commit();
+    });
     connect(m_progress, &ArrangeProgressPanel::stopRequested, runner, &ArrangeRunner::Circle2Click);
     connect(runner, &ArrangeRunner::runStarted, this, &MainWindow::onArrangementStarted);
     connect(runner, &ArrangeRunner::passStarted, m_progress, &ArrangeProgressPanel::showPass);
@@ -397,6 +426,7 @@ void MainWindow::connectArrangement() {
 }
 
 void MainWindow::onArrangementStarted(int passes) {
+    m_page->history().begin();
     m_page->entry()->hidePickLists();
     EnabledKomponent(false);
     m_progress->begin(passes);
@@ -405,6 +435,7 @@ void MainWindow::onArrangementStarted(int passes) {
 
 // After a run or a revert: the controls idle again, "совпадения" ticked, the day redrawn.
 void MainWindow::onArrangementEnded() {
+    m_page->history().commit();
     m_progress->hide();
     EnabledKomponent(true);
     m_page->tools()->showDisplayOptions();

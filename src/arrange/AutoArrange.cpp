@@ -207,8 +207,11 @@ bool AutoArrange::revert(UserPrompts &prompts) {
     m_ishod.show(m_session.grid);
     m_session.displayMode = DisplayMode::Clashes;
     redoMarks();
-    if (m_session.checks)
+    if (m_session.checks) {
         m_session.checks->applySubjectLocks();
+        // The idle markers of the arranged day would be left on the day put back.
+        m_session.checks->refreshIdleMarkers();
+    }
     m_canRevert = false;
     prompts.inform(revertedMessage);
     return true;

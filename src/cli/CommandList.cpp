@@ -2,6 +2,7 @@
 
 #include "cli/ArrangeCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/DemoCommand.h"
 
 namespace kranvel {
 
@@ -9,6 +10,7 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<ArrangeCommand>());
+    commands.push_back(std::make_unique<DemoCommand>());
     return commands;
 }
 

@@ -63,7 +63,7 @@ bool SettingsStore::LoadSetDB() {
     s.classNamesInRow = readNumber(ClassNamesInRow, 1) != 0;
     s.roomsFromTemplate = readNumber(RoomsFromTemplate, 0) != 0;
     s.animateMoves = readNumber(AnimateMoves, 0) != 0;
-    m_session.max_ur = std::clamp(readNumber(LessonsPerDay, MinLessons), MinLessons, MaxLessons);
+    m_session.max_ur = lessonsPerDay();
     m_session.max_ur_staroe = m_session.max_ur;
     m_session.vt_sm_y = std::max(0, readNumber(SecondShiftRow, 0));
     m_session.vt_sm_x = std::max(0, readNumber(SecondShiftColumn, 0));
@@ -77,6 +77,10 @@ bool SettingsStore::LoadSetDB() {
         std::clamp(readNumber(ColumnWidth, MinColumnWidth), MinColumnWidth, MaxColumnWidth);
     s.capitalClassLetters = readNumber(CapitalClassLetters, 0) != 0;
     return listsOk;
+}
+
+int SettingsStore::lessonsPerDay() {
+    return std::clamp(readNumber(settingCells::LessonsPerDay, MinLessons), MinLessons, MaxLessons);
 }
 
 bool SettingsStore::setServerHost(const QString &host) {

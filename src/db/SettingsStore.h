@@ -28,6 +28,8 @@ public:
     // LoadSetDB: the room list, the blocked subjects and the ticks of the subject lock list,
     // then every setting in its fixed order, empty cells giving their defaults.
     bool LoadSetDB();
+    // The stored number of lessons per day as LoadSetDB applies it.
+    int lessonsPerDay();
 
     bool setServerHost(const QString &host);
     bool setServerPort(const QString &text);

@@ -34,7 +34,7 @@ bool RaspVipLoad(Session &session, Database &db, const QString &s, HoursTable &t
     TextLines lines;
     if (!TextLines::read(path, &lines, error))
         return false;
-    if (lines.line(0) != QLatin1String(CurrentFormatVersion)) {
+    if (!isCurrentFormat(lines.line(0))) {
         if (!olderFormat(lines.line(0))) {
             *error = QStringLiteral("файл не похож на расписание");
             return false;

@@ -26,7 +26,7 @@ class TestSettingsPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void settingsSurviveARestart();
-    void startupWritesNothing();
+    void startupWritesOnlyTheImportMark();
     void emptyCellsShowDefaults();
     void lessonsPerDayReshapeTheTemplate();
     void rooms();
@@ -62,6 +62,12 @@ quint16 closedPort() {
     QTcpServer server;
     server.listen(QHostAddress::LocalHost, 0);
     return server.serverPort();
+}
+
+// The cells after a start-up: only the mark of the one-time import (set_1/1) is written.
+TMasRecord2 importMarked(TMasRecord2 cells) {
+    cells[0][1] = QStringLiteral("1");
+    return cells;
 }
 
 int templateRows(MainWindow &window, const QString &table) {
@@ -129,7 +135,7 @@ void TestSettingsPage::settingsSurviveARestart() {
     QVERIFY(s.settings.roomsFromTemplate && s.settings.roomsToTemplateExport);
 }
 
-void TestSettingsPage::startupWritesNothing() {
+void TestSettingsPage::startupWritesOnlyTheImportMark() {
     QTemporaryDir dir;
     prepareWorkspace(dir);
     writeCell(dir, settingCells::Passes, QStringLiteral("7"));
@@ -144,7 +150,7 @@ void TestSettingsPage::startupWritesNothing() {
         QVERIFY(ui.find<QRadioButton>("RadioButton2")->isChecked());
         QCOMPARE(ui.find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("7"));
     }
-    QCOMPARE(settingCells(dir), before);
+    QCOMPARE(settingCells(dir), importMarked(before));
 }
 
 void TestSettingsPage::emptyCellsShowDefaults() {
@@ -177,7 +183,7 @@ void TestSettingsPage::emptyCellsShowDefaults() {
         QVERIFY(!ui.find("GroupBox3")->isEnabled());
         QCOMPARE(ui.window->session().max_ur, 6);
     }
-    QCOMPARE(settingCells(dir), before);
+    QCOMPARE(settingCells(dir), importMarked(before));
 }
 
 void TestSettingsPage::lessonsPerDayReshapeTheTemplate() {

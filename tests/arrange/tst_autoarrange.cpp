@@ -387,7 +387,8 @@ void TestAutoArrange::revertRestoresTheDayBeforeTheRun() {
     f.prompts.answer({true});
     QVERIFY(f.arrange.revert(f.prompts));
     QCOMPARE(DaySnapshot::capture(f.session.grid), before);
-    QCOMPARE(f.checks.calls, QStringList{"locks"});
+    // The idle markers are those of the day put back, not of the arranged one.
+    QCOMPARE(f.checks.calls, (QStringList{"locks", "idle"}));
     QCOMPARE(f.session.displayMode, DisplayMode::Clashes);
     QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Готово"));
     QVERIFY(!f.arrange.canRevert());
