@@ -275,6 +275,7 @@ void MainWindow::loadSettings(const QString &importedPassword) {
     m_session.zapret = 1;
     store.LoadSetDB();
     m_settingsPage->showSettings();
+    m_page->tools()->arrangeControls()->showChoices();
     m_session.zapret = 0;
 
     const QString clearText = store.clearTextPassword();
@@ -418,6 +419,13 @@ void MainWindow::connectArrangement() {
     });
     connect(m_progress, &ArrangeProgressPanel::stopRequested, runner, &ArrangeRunner::Circle2Click);
     connect(runner, &ArrangeRunner::runStarted, this, &MainWindow::onArrangementStarted);
+    connect(runner, &ArrangeRunner::searchStarted, this, [this] {
+        onArrangementStarted(1);
+        m_progress->beginSearch();
+    });
+    connect(runner, &ArrangeRunner::searchProgress, m_progress, &ArrangeProgressPanel::showText);
+    connect(controls, &ArrangeControls::minimumIdleToggled, this,
+            [this](bool on) { m_settingsPage->store().setMinimumIdle(on); });
     connect(runner, &ArrangeRunner::passStarted, m_progress, &ArrangeProgressPanel::showPass);
     connect(runner, &ArrangeRunner::dayShown, m_page, &TimetablePage::refresh);
     connect(runner, &ArrangeRunner::runEnded, this, &MainWindow::onArrangementEnded);

@@ -76,6 +76,7 @@ bool SettingsStore::LoadSetDB() {
     s.columnWidth =
         std::clamp(readNumber(ColumnWidth, MinColumnWidth), MinColumnWidth, MaxColumnWidth);
     s.capitalClassLetters = readNumber(CapitalClassLetters, 0) != 0;
+    s.minimumIdle = readNumber(MinimumIdle, 0) != 0;
     return listsOk;
 }
 
@@ -172,6 +173,11 @@ bool SettingsStore::setColumnWidth(int width) {
 bool SettingsStore::setCapitalClassLetters(bool on) {
     m_session.settings.capitalClassLetters = on;
     return writeFlag(settingCells::CapitalClassLetters, on);
+}
+
+bool SettingsStore::setMinimumIdle(bool on) {
+    m_session.settings.minimumIdle = on;
+    return writeFlag(settingCells::MinimumIdle, on);
 }
 
 QString SettingsStore::clearTextPassword() {

@@ -49,6 +49,7 @@ public:
     bool setKeepWindowHeight(bool on);
     bool setColumnWidth(int width);
     bool setCapitalClassLetters(bool on);
+    bool setMinimumIdle(bool on); // "Минимум окон" of the arrangement group
 
     // A server password found in the clear in its cell (older data), and its removal once
     // the password is kept elsewhere.
