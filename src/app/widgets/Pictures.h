@@ -46,4 +46,7 @@ QPixmap addClass(int size);   // a school board with a plus
 QPixmap deleteAll(int size);  // a red waste bin
 QPixmap eye(int size);        // the password eye
 
+// The refresh picture of the notes panel: a blue circular arrow.
+QPixmap refresh(QSize size);
+
 } // namespace kranvel::pictures

@@ -18,17 +18,9 @@ void ToolButton::setHint(const QString &hint) {
     updateToolTip();
 }
 
-void ToolButton::setUnavailable() {
-    m_unavailable = true;
-    setEnabled(false);
-    updateToolTip();
-}
-
 void ToolButton::updateToolTip() {
     QString text = m_hint;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (m_unavailable)
-        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + unavailableText();
     setToolTip(text);
 }
 

@@ -18,9 +18,7 @@ public:
     void setHint(const QString &hint);
     QString hint() const { return m_hint; }
 
-    // A button whose feature is not part of the program yet: disabled, saying so in its hint.
-    void setUnavailable();
-
+    // What the hint of a feature that is not part of the program yet says.
     static QString unavailableText() { return QStringLiteral("Эта функция пока недоступна"); }
 
 Q_SIGNALS:
@@ -38,7 +36,6 @@ private:
 
     QPixmap m_picture;
     QString m_hint;
-    bool m_unavailable = false;
 };
 
 } // namespace kranvel
