@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -328,13 +329,26 @@ void ReportWindow::SaveXlsxClick() {
     dialog->setObjectName(QStringLiteral("SaveXlsxDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // Replacing a file is asked in the window's own question box.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
     dialog->setDefaultSuffix(QStringLiteral("xlsx"));
     dialog->selectFile(name + QStringLiteral(".xlsx"));
-    connect(dialog, &QFileDialog::fileSelected, this, &ReportWindow::saveXlsx);
+    // Saved once the dialog has closed, so that a question or a message is not under it.
+    connect(dialog, &QFileDialog::fileSelected, this, &ReportWindow::saveXlsx,
+            Qt::QueuedConnection);
     dialog->open();
 }
 
 void ReportWindow::saveXlsx(const QString &path) {
+    if (QFileInfo::exists(path) &&
+        !m_messages->ask(QStringLiteral("Файл ") + QFileInfo(path).fileName() +
+                         QStringLiteral(" уже существует.\r\nЗаменить его?")))
+        return;
     const SheetLayout sheet = m_dated ? datedReportSheet(m_hours, m_start->date(), m_end->date())
                                       : templateReportSheet(m_hours);
     QString error;

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void copyPutsTheTableOnTheClipboard();
     void savesTheTableAsSpreadsheet();
     void failedSaveIsReportedInTheWindow();
+    void replacingAFileIsAsked();
     void templateWeekSavedAsSpreadsheet();
     void teacherHoursOfTheDay();
     void nothingFoundWithoutTeachers();
@@ -294,11 +295,14 @@ namespace {
 
 // Presses the save button and returns its file dialog.
 QFileDialog *saveDialog(ReportWindow *window) {
+    // A dialog closed before is deleted once the events run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::mouseClick(in(window, "SaveXlsx"), Qt::LeftButton);
-    auto *dialog = window->findChild<QFileDialog *>(QStringLiteral("SaveXlsxDialog"));
-    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+    const QList<QFileDialog *> dialogs =
+        window->findChildren<QFileDialog *>(QStringLiteral("SaveXlsxDialog"));
+    if (dialogs.size() != 1 || !QTest::qWaitForWindowExposed(dialogs.first()))
         return nullptr;
-    return dialog;
+    return dialogs.first();
 }
 
 // Types path into the dialog's file name and presses Enter, as the user would.
@@ -308,6 +312,30 @@ void choose(QFileDialog *dialog, const QString &path) {
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
     QVERIFY(!dialog->isVisible());
+    // The choice is saved once the dialog has closed.
+    QCoreApplication::sendPostedEvents();
+}
+
+// Answers the window's next question once it shows, noting its text; "под диалогом: " leads
+// the text when the file dialog was still shown over the question.
+void answerWhenAsked(ReportWindow *window, bool yes, QString *asked) {
+    auto *timer = new QTimer(window);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, yes, asked] {
+        if (!window->findChild<QWidget *>(QStringLiteral("Rct_soobDlg"))->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *asked = window->findChild<QLabel *>(QStringLiteral("LabelSoob1"))->text();
+        for (const QFileDialog *dialog : window->findChildren<QFileDialog *>()) {
+            if (dialog->isVisible())
+                asked->prepend(QStringLiteral("под диалогом: "));
+        }
+        QTest::mouseClick(window->findChild<QPushButton *>(yes ? QStringLiteral("ButtonSoob1")
+                                                               : QStringLiteral("ButtonSoob2")),
+                          Qt::LeftButton);
+    });
+    timer->start();
 }
 
 } // namespace
@@ -381,6 +409,36 @@ void TestReportWindow::failedSaveIsReportedInTheWindow() {
     QVERIFY(in(window, "Rectangle2")->isEnabled());
     QVERIFY(window->table()->isEnabled());
     QCOMPARE(QFileInfo(school.dir.filePath(QStringLiteral("отчеты"))).size(), 0);
+    window->close();
+}
+
+void TestReportWindow::replacingAFileIsAsked() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "", ""}});
+    runDated(school, Monday, Monday);
+    ReportWindow *window = report(school);
+    const QString path = school.dir.filePath(QStringLiteral("март.xlsx"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old report") > 0);
+    old.close();
+    auto *question = window->findChild<QWidget *>(QStringLiteral("Rct_soobDlg"));
+
+    for (const bool yes : {false, true}) {
+        QFileDialog *dialog = saveDialog(window);
+        QVERIFY(dialog);
+        QString asked;
+        answerWhenAsked(window, yes, &asked);
+        choose(dialog, path);
+        QCOMPARE(asked, QStringLiteral("Файл март.xlsx уже существует.\nЗаменить его?"));
+        QVERIFY(!question->isVisible());
+        if (yes) {
+            QVERIFY(readXlsx(path).ok);
+        } else {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("old report"));
+        }
+    }
     window->close();
 }
 
