@@ -22,7 +22,9 @@
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #endif
 
 using namespace kranvel;
@@ -679,6 +681,12 @@ void TestCli::failedExportKeepsTheOldDocument() {
                                    QDir::toNativeSeparators(path) + QStringLiteral(": ")),
              qPrintable(result.err));
     QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+#ifdef Q_OS_UNIX
+    // The system's reason is named.
+    if (!folderIsFile)
+        QVERIFY2(result.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(result.err));
+#endif
     QVERIFY(snapshot(school.path()) == before);
 }
 
