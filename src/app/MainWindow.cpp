@@ -21,12 +21,14 @@
 #include "app/widgets/WeekdayStrip.h"
 #include "db/BlockedSubjects.h"
 #include "db/Database.h"
+#include "db/LessonsPerDay.h"
 #include "db/SingleInstanceGuard.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/GridGeometry.h"
 #include "timetable/SchoolStartup.h"
+#include "timetable/SecondShift.h"
 #include "timetable/TabEntry.h"
 
 #include <QCloseEvent>
@@ -147,6 +149,10 @@ void MainWindow::FormCreate(const StartupOptions &options) {
 
     // The grid, the window's width with the grid's, the template, the window's height.
     loadTeachersAndGrid(m_session, *m_database, StoredSubjects::Rebuild);
+    // A template with fewer lesson rows than the day could never be saved, and the
+    // second-shift boundaries must lie inside the grid.
+    fitTemplateToLessons(m_session, *m_database);
+    fitSecondShift(m_session, *m_database);
     m_page->ShirMenu();
     applyInitialWidth();
     LoadSetkaDB(m_session, *m_database);
@@ -286,7 +292,7 @@ void MainWindow::applyInitialHeight() {
 void MainWindow::onTabClicked(Mode mode) {
     if (!m_database || m_runner->isRunning())
         return;
-    if (modeSwitchAsks(m_session.mode, mode) && !m_overlay->ask(dropChangesQuestion()))
+    if (modeSwitchAsks(m_session.mode) && !m_overlay->ask(dropChangesQuestion()))
         return;
     SostMeuProg(mode);
 }
@@ -325,6 +331,8 @@ void MainWindow::SostMeuProg(Mode mode) {
         m_settingsPage->enter();
         return;
     }
+    // Revert fits only the classes and lesson rows of the day it was taken from.
+    EnabledKomponent(m_arrangementIdle);
     m_page->refresh();
     if (m_session.tab1vis == 1)
         m_tab1->show();
@@ -349,6 +357,7 @@ void MainWindow::connectArrangement() {
     connect(runner, &ArrangeRunner::dayShown, m_page, &TimetablePage::refresh);
     connect(runner, &ArrangeRunner::runEnded, this, &MainWindow::onArrangementEnded);
     connect(runner, &ArrangeRunner::reverted, this, &MainWindow::onArrangementEnded);
+    connect(m_overlay, &MessageOverlay::questionsPending, runner, &ArrangeRunner::setPaused);
 }
 
 void MainWindow::onArrangementStarted(int passes) {

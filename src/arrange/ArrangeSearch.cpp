@@ -38,6 +38,14 @@ void ArrangeSearch::repairStep() {
     m_ok = compactClasses() && m_rules.Sootv(m_day);
 }
 
+bool ArrangeSearch::teacherClashInAnyRow(const ArrangeDay &day) const {
+    ArrangeLimits::Choices everyRow;
+    everyRow.cbox12 = m_limits.rows();
+    const ArrangeLimits whole(m_limits.rows(), m_limits.columns(), everyRow);
+    ArrangeRules rules(whole, m_items.teachers());
+    return !rules.Sootv(day);
+}
+
 bool ArrangeSearch::allClassesCompact() const {
     for (int j = 1; j <= m_day.columns(); ++j) {
         if (!m_rules.SootvKlassa(m_day, j))

@@ -33,6 +33,10 @@ public:
     // The idle total of the day as it stands.
     int idleTotal() { return m_idle.total(m_day); }
 
+    // Some teacher has two lessons in one row of the whole day, searched rows or not.
+    bool teacherClashInAnyRow(const ArrangeDay &day) const;
+
+    const ArrangeLimits &limits() const { return m_limits; }
     const ArrangeDay &day() const { return m_day; }
     const DayItems &items() const { return m_items; }
 

@@ -2,7 +2,10 @@
 
 #include "arrange/ArrangeLimits.h"
 #include "arrange/ArrangeSearch.h"
+#include "arrange/ChooserRaise.h"
 #include "editing/IdlePeriods.h"
+#include "editing/RoomClashes.h"
+#include "editing/TeacherMarks.h"
 #include "model/GridChecks.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
@@ -20,6 +23,22 @@ const QString stoppedMessage =
     QStringLiteral("Сделайте несколько перестановок вручную и повторите автоподбор еще раз");
 const QString revertQuestion = QStringLiteral("Вернуть предыдущее состояние расписания?");
 const QString revertedMessage = QStringLiteral("Готово");
+
+// The result is acceptable in the rows searched, but lessons after them clash.
+QString clashesAfterMessage(int botRigh) {
+    const QString row = QString::number(botRigh);
+    return QStringLiteral("Совпадения учителей остались после ") + row +
+           QStringLiteral("-го урока:\rавтоподбор проверяет уроки только до ") + row +
+           QStringLiteral("-го");
+}
+
+// The ids of the classes in their order: the columns the grid has.
+QStringList classIds(const Session &session) {
+    QStringList ids;
+    for (const QStringList &klass : session.mas_Klass)
+        ids << klass.value(0);
+    return ids;
+}
 
 } // namespace
 
@@ -39,14 +58,18 @@ bool AutoArrange::refusesEmptyDay(UserPrompts &prompts) const {
 bool AutoArrange::start(UserPrompts &prompts, quint32 seed) {
     if (isRunning() || refusesEmptyDay(prompts))
         return false;
-    if (!prompts.ask(startQuestion))
+    // Lessons after "максимум уроков" would never be searched: the chooser goes up first.
+    const ChooserRaise raise = raiseForLessonsAfter(m_session);
+    if (!prompts.ask(raise.text() + startQuestion))
         return false;
+    raise.apply(m_session);
     begin(seed);
     return true;
 }
 
 void AutoArrange::begin(quint32 seed) {
     m_ishod = DaySnapshot::capture(m_session.grid);
+    m_ishodClasses = classIds(m_session);
     Okna(m_session, 0);
     m_session.RecExit = 0;
     m_session.displayMode = DisplayMode::Clashes;
@@ -127,7 +150,7 @@ void AutoArrange::finish(UserPrompts &prompts) {
     redoMarks();
     m_state = State::Idle;
     m_canRevert = true;
-    prompts.inform(m_session.RecExit != 0 ? stoppedMessage : doneMessage);
+    prompts.inform(resultMessage());
     if (m_session.checks)
         m_session.checks->refreshIdleMarkers();
 }
@@ -144,21 +167,40 @@ QString AutoArrange::progressText() const {
            QString::number(passCount());
 }
 
+QString AutoArrange::resultMessage() const {
+    const bool acceptable = m_chosen > 0 && m_outcomes.at(m_chosen - 1).acceptable;
+    if (m_session.RecExit != 0 || !acceptable)
+        return stoppedMessage;
+    if (m_search->teacherClashInAnyRow(m_results.at(m_chosen)))
+        return clashesAfterMessage(m_search->limits().botRigh());
+    return doneMessage;
+}
+
 int AutoArrange::chooseBest(const QList<PassOutcome> &passes) {
+    // A pass that ended acceptable wins over any that was stopped with clashes.
+    const bool anyAcceptable = std::any_of(passes.cbegin(), passes.cend(),
+                                           [](const PassOutcome &pass) { return pass.acceptable; });
     int best = 0;
     int lowest = 1000000;
     for (qsizetype p = 0; p < passes.size(); ++p) {
-        const int sum = passes.at(p).sum;
-        if (sum != -1 && sum < lowest) {
+        const PassOutcome &pass = passes.at(p);
+        if (pass.sum != -1 && pass.sum < lowest && (pass.acceptable || !anyAcceptable)) {
             best = int(p) + 1;
-            lowest = sum;
+            lowest = pass.sum;
         }
     }
     return best;
 }
 
+bool AutoArrange::canRevert() const {
+    // The day before the run fits only the columns and rows it was taken from.
+    const DayGrid &grid = m_session.grid;
+    return m_canRevert && m_ishodClasses == classIds(m_session) &&
+           m_ishod.rows() == grid.rowCount() && m_ishod.columns() == grid.klassvis();
+}
+
 bool AutoArrange::revert(UserPrompts &prompts) {
-    if (!m_canRevert || isRunning())
+    if (!canRevert() || isRunning())
         return false;
     if (!prompts.ask(revertQuestion))
         return false;
@@ -172,11 +214,11 @@ bool AutoArrange::revert(UserPrompts &prompts) {
     return true;
 }
 
+// The teacher texts travel with their lessons, so the marks are redone without resolving
+// teachers again.
 void AutoArrange::redoMarks() {
-    if (!m_session.checks)
-        return;
-    m_session.checks->resolveTeachersAndMark();
-    m_session.checks->markRoomClashes();
+    PoiskUchit(m_session, QString(), 0);
+    KabPoisk(m_session);
 }
 
 } // namespace kranvel

@@ -45,8 +45,9 @@ public:
     ~AutoArrange();
     Q_DISABLE_COPY_MOVE(AutoArrange)
 
-    // Circle1Click up to the first pass: refuses an empty grid, asks, then begins. False
-    // when nothing started.
+    // Circle1Click up to the first pass: refuses an empty grid, asks, then begins. Lessons
+    // after "максимум уроков" raise the chooser to the last row used; the question says so.
+    // False when nothing started.
     bool start(UserPrompts &prompts, quint32 seed = ArrangeRandom::clockSeed());
 
     // True, after the message "Заполните расписание", when every lesson cell is empty.
@@ -72,8 +73,9 @@ public:
     // Circle2Click: RecExit := 1.
     void stop();
 
-    // Ends a run whose passes are over: shows the pass with the lowest idle total, redoes
-    // the marks and reports "Готово!", or after a stop the request to rearrange by hand.
+    // Ends a run whose passes are over: shows the chosen pass, redoes the marks and reports
+    // "Готово!"; after a stop, or when no pass ended acceptable, the request to rearrange by
+    // hand; when lessons after the rows searched still clash, that.
     void finish(UserPrompts &prompts);
 
     // Writes the day being worked on (between passes: the starting day) into the grid.
@@ -90,11 +92,13 @@ public:
     // The pass shown by finish(); 0 = the starting day.
     int chosenPass() const { return m_chosen; }
 
-    // The lowest scored total, ties to the earliest pass; 0 when no pass was scored.
+    // The lowest scored total among the passes that ended acceptable, or among all scored
+    // passes when none did; ties to the earliest pass; 0 when no pass was scored.
     static int chooseBest(const QList<PassOutcome> &passes);
 
-    // Circle3 may be used: a run has ended and Revert has not been used since.
-    bool canRevert() const { return m_canRevert; }
+    // Circle3 may be used: a run has ended, Revert has not been used since, and the grid has
+    // the classes and lesson rows of the day before the run.
+    bool canRevert() const;
 
     // Circle3Click: asks, then restores the day as it was before the last run.
     bool revert(UserPrompts &prompts);
@@ -104,10 +108,12 @@ private:
 
     Event endPass(bool acceptable);
     void redoMarks();
+    QString resultMessage() const;
 
     Session &m_session;
     std::unique_ptr<ArrangeSearch> m_search;
     DaySnapshot m_ishod;         // the day before the last run
+    QStringList m_ishodClasses;  // the ids of its classes
     QList<ArrangeDay> m_results; // itog of var_rasp; entry 0 is the starting day
     QList<PassOutcome> m_outcomes;
     State m_state = State::Idle;

@@ -6,8 +6,11 @@ ClashScan::ClashScan(const ArrangeLimits &limits, const TeacherIndex &teachers)
     : m_limits(limits)
     , m_teachers(teachers)
     , m_partner(size_t(limits.columns()) + 1, 0)
+    , m_unlockedPartner(size_t(limits.columns()) + 1, 0)
     , m_nearest(size_t(teachers.tokenCount()), 0)
-    , m_seen(teachers.tokenCount()) {
+    , m_nearestUnlocked(size_t(teachers.tokenCount()), 0)
+    , m_seen(teachers.tokenCount())
+    , m_seenUnlocked(teachers.tokenCount()) {
 }
 
 Clash ClashScan::find(const ArrangeDay &day, int order, int choice) {
@@ -21,15 +24,13 @@ Clash ClashScan::find(const ArrangeDay &day, int order, int choice) {
         partnersOf(day, i);
         for (int c = 0; c < columns; ++c) {
             const int j = columnsForward ? c + 1 : columns - c;
-            const int m = m_partner[j];
+            // A locked lesson moves the first unlocked partner, past any locked ones.
+            const bool startLocked = day.cell(i, j).locked();
+            const int m = startLocked ? m_unlockedPartner[j] : m_partner[j];
             if (m == 0)
                 continue;
-            const bool startLocked = day.cell(i, j).locked();
-            const bool partnerLocked = day.cell(i, m).locked();
-            if (startLocked && partnerLocked)
-                continue;
             int jj = j;
-            if (startLocked || (!partnerLocked && choice == 1))
+            if (startLocked || (!day.cell(i, m).locked() && choice == 1))
                 jj = m;
             return Clash{true, i, jj};
         }
@@ -39,24 +40,36 @@ Clash ClashScan::find(const ArrangeDay &day, int order, int choice) {
 
 void ClashScan::partnersOf(const ArrangeDay &day, int row) {
     m_seen.clear();
+    m_seenUnlocked.clear();
     // Right to left, so that m_nearest holds the nearest column to the right.
     for (int j = day.columns(); j >= 1; --j) {
-        const int t = day.cell(row, j).teacher;
+        const ArrangeCell &cell = day.cell(row, j);
+        const int t = cell.teacher;
         m_partner[j] = 0;
+        m_unlockedPartner[j] = 0;
         if (t == 0)
             continue;
-        int partner = 0;
         for (const int name : {m_teachers.name1(t), m_teachers.name2(t)}) {
-            if (name != TeacherIndex::NoName && m_seen.marked(name) &&
-                (partner == 0 || m_nearest[name] < partner))
-                partner = m_nearest[name];
+            if (name == TeacherIndex::NoName)
+                continue;
+            nearer(m_partner[j], m_seen, m_nearest, name);
+            nearer(m_unlockedPartner[j], m_seenUnlocked, m_nearestUnlocked, name);
         }
-        m_partner[j] = partner;
         for (const int *u = m_teachers.containedBegin(t); u != m_teachers.containedEnd(t); ++u) {
             m_seen.mark(*u);
             m_nearest[*u] = j;
+            if (!cell.locked()) {
+                m_seenUnlocked.mark(*u);
+                m_nearestUnlocked[*u] = j;
+            }
         }
     }
+}
+
+void ClashScan::nearer(int &partner, const TokenMarks &seen, const std::vector<int> &nearest,
+                       int name) {
+    if (seen.marked(name) && (partner == 0 || nearest[size_t(name)] < partner))
+        partner = nearest[size_t(name)];
 }
 
 } // namespace kranvel

@@ -20,8 +20,8 @@ struct Clash {
 // BotRigh are visited in the order's row direction, each row in its column direction; a
 // cell with a teacher text looks to its right for the first cell whose text contains one
 // of its names. An unlocked cell moves itself or its partner (the unlocked one when the
-// partner is locked); a locked cell moves an unlocked partner, and two locked lessons are
-// left alone.
+// partner is locked); a locked cell moves its first unlocked partner, looking past locked
+// ones, and two locked lessons are left alone.
 class ClashScan {
 public:
     ClashScan(const ArrangeLimits &limits, const TeacherIndex &teachers);
@@ -32,14 +32,21 @@ public:
     Clash find(const ArrangeDay &day, int order, int choice);
 
 private:
-    // For every column of the row: the first column to its right that clashes, or 0.
+    // For every column of the row: the first column to its right that clashes, and the
+    // first unlocked one, or 0.
     void partnersOf(const ArrangeDay &day, int row);
+    // partner becomes the column of name in nearest when that lies nearer.
+    static void nearer(int &partner, const TokenMarks &seen, const std::vector<int> &nearest,
+                       int name);
 
     const ArrangeLimits &m_limits;
     const TeacherIndex &m_teachers;
-    std::vector<int> m_partner; // per column
-    std::vector<int> m_nearest; // per token: nearest column to the right containing it
-    TokenMarks m_seen;          // the tokens whose m_nearest belongs to the row
+    std::vector<int> m_partner;         // per column
+    std::vector<int> m_unlockedPartner; // per column
+    std::vector<int> m_nearest;         // per token: nearest column to the right containing it
+    std::vector<int> m_nearestUnlocked; // the same among unlocked cells
+    TokenMarks m_seen;                  // the tokens whose m_nearest belongs to the row
+    TokenMarks m_seenUnlocked;          // the tokens whose m_nearestUnlocked belongs to it
 };
 
 } // namespace kranvel

@@ -155,6 +155,48 @@ bool Database::ZapisDan(const QString &tbl, const QString &stlb, const QString &
                 {dan.isNull() ? QString(QLatin1String("")) : dan, rowId});
 }
 
+bool Database::writeRows(const QString &tbl, const QStringList &columns, const TMasRecord2 &rows) {
+    if (!checkIdentifiers(QStringList(columns) << tbl))
+        return false;
+    // Well below the bound parameters SQLite allows in one statement.
+    constexpr qsizetype ColumnsPerStatement = 500;
+    return transaction([&] {
+        if (!ensureOpen())
+            return false;
+        for (qsizetype first = 0; first < columns.size(); first += ColumnsPerStatement) {
+            const QStringList part = columns.mid(first, ColumnsPerStatement);
+            QStringList assignments;
+            for (const QString &column : part)
+                assignments << quoted(column) + QStringLiteral(" = ?");
+            QSqlQuery q(QSqlDatabase::database(m_connection, false));
+            if (!q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                               .arg(quoted(tbl), assignments.join(QLatin1Char(','))))) {
+                fail(q.lastError().text());
+                return false;
+            }
+            for (const QStringList &row : rows) {
+                qlonglong rowId = 0;
+                if (!rowIdOf(row.value(0), &rowId))
+                    return false;
+                for (qsizetype k = 0; k < part.size(); ++k) {
+                    const QString value = row.value(first + k + 1);
+                    if (isClassColumn(part.at(k)) && value.size() > ClassCellLimit) {
+                        fail(QStringLiteral("текст длиннее %1 символов").arg(ClassCellLimit));
+                        return false;
+                    }
+                    q.bindValue(int(k), value.isNull() ? QString(QLatin1String("")) : value);
+                }
+                q.bindValue(int(part.size()), rowId);
+                if (!q.exec()) {
+                    fail(q.lastError().text());
+                    return false;
+                }
+            }
+        }
+        return true;
+    });
+}
+
 QString Database::SchitDan(const QString &pole, const QString &tbl, const QString &id, int chis) {
     const QString fallback = chis == 1 ? QStringLiteral("0") : QString();
     if (!isValidIdentifier(pole) || !isValidIdentifier(tbl))

@@ -35,6 +35,9 @@ public:
     bool Dob_v_Tabl_Stolbec(const QString &tbl, const QString &pol);
     // Writes one cell of the row with the given id.
     bool ZapisDan(const QString &tbl, const QString &stlb, const QString &dan, const QString &id);
+    // Writes the given columns of many rows: each row holds the row id, then one value per
+    // column. One prepared statement serves every row; all rows or none are written.
+    bool writeRows(const QString &tbl, const QStringList &columns, const TMasRecord2 &rows);
     // Reads one cell. chis = 1: as a number through chislo, "0" on any failure;
     // chis = 0: the raw text, empty for NULL, a missing row or any failure.
     QString SchitDan(const QString &pole, const QString &tbl, const QString &id, int chis);

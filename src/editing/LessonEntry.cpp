@@ -31,6 +31,15 @@ void refreshAfterLessonEdit(Session &session, UserPrompts &prompts, int i, int j
         Okna(session, 1);
 }
 
+// F8 ticks "совпадения", F9 "выбранного учителя"; the marks start from cell (i, j).
+EntryOutcome highlightFrom(Session &session, EntryKey key, int i, int j) {
+    const bool clashes = key == EntryKey::F8;
+    session.displayMode = clashes ? DisplayMode::Clashes : DisplayMode::SelectedTeacher;
+    EntryOutcome outcome = clashes ? RBut2Click(session, i, j) : RBut4Click(session, i, j);
+    outcome.displayModeChanged = true;
+    return outcome;
+}
+
 } // namespace
 
 bool refreshNeeded(EntryKey key, const GridCell &cell) {
@@ -64,18 +73,9 @@ EntryOutcome UrokKeyUp(Session &session, UserPrompts &prompts, EntryKey key, int
         return BlokUrYachejka(session, i, j);
     case EntryKey::F5:
         return BlokUchNach(session, prompts, i, j);
-    case EntryKey::F8: {
-        session.displayMode = DisplayMode::Clashes;
-        EntryOutcome outcome = RBut2Click(session, i, j);
-        outcome.displayModeChanged = true;
-        return outcome;
-    }
-    case EntryKey::F9: {
-        session.displayMode = DisplayMode::SelectedTeacher;
-        EntryOutcome outcome = RBut4Click(session, i, j);
-        outcome.displayModeChanged = true;
-        return outcome;
-    }
+    case EntryKey::F8:
+    case EntryKey::F9:
+        return highlightFrom(session, key, i, j);
     default:
         break;
     }
@@ -108,6 +108,9 @@ EntryOutcome KabKeyUp(Session &session, EntryKey key, int i, int j) {
         return RazBlokUrYachejka(session, i, j);
     if (key == EntryKey::F5)
         return RazBlokUrUchitel(session, i, j);
+    // The highlight keys work from a room cell too, for the lesson above it.
+    if (key == EntryKey::F8 || key == EntryKey::F9)
+        return highlightFrom(session, key, i, j);
     EntryOutcome outcome;
     if (key == EntryKey::Up && i != 1)
         outcome = EntryOutcome::goToRoom(grid, {i - 1, j});

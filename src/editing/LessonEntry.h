@@ -29,8 +29,8 @@ std::optional<int> visibleLessonBelow(const DayGrid &grid, int i, int j);
 // the teachers, marks, subject locks and idle markers and may move down or up.
 EntryOutcome UrokKeyUp(Session &session, UserPrompts &prompts, EntryKey key, int i, int j);
 
-// KabKeyUp: a key released in room cell (i, j). F4/F5 unlock, Up/Down/Enter move, the room
-// clashes are recoloured.
+// KabKeyUp: a key released in room cell (i, j). F4/F5 unlock, F8/F9 switch the display
+// option as in the lesson cell above, Up/Down/Enter move, the room clashes are recoloured.
 EntryOutcome KabKeyUp(Session &session, EntryKey key, int i, int j);
 
 // ListBox4DblClick: subject chosen from the subject pick list for cell (i, j).

@@ -24,6 +24,25 @@ bool holdsForbiddenCharacters(const DayGrid &grid) {
     });
 }
 
+// A weekday of the template other than the one shown whose lessons or rooms hold a
+// character that may not be saved; 0 when there is none.
+int templateDayWithForbiddenCharacters(const Session &session) {
+    const DayGrid &grid = session.grid;
+    for (int d = 1; d <= 7; ++d) {
+        if (d == session.vibr_den_set)
+            continue;
+        const TSetkaMas &day = session.Setka[d];
+        for (int i = 1; i <= grid.rowCount(); ++i) {
+            for (int j = 1; j <= grid.klassvis(); ++j) {
+                if (ZapretSimv(day.SetkaMasUr.value(i).value(j)) ||
+                    ZapretSimv(day.SetkaMasKab.value(i).value(j)))
+                    return d;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 const QString &dropChangesQuestion() {
@@ -68,6 +87,13 @@ bool saveDay(Session &session, Database &db, UserPrompts &prompts) {
     if (refuseForbiddenCharacters(session, prompts))
         return false;
     if (session.mode == Mode::Template) {
+        // The whole week is written: no weekday may hold what the shown one may not.
+        if (const int d = templateDayWithForbiddenCharacters(session)) {
+            prompts.inform(QStringLiteral("Содержатся запрещенные символы в сетке на ") +
+                               daySet2(d) + QStringLiteral(".\r") + soob_zapret_simv,
+                           MessageKind::Warning);
+            return false;
+        }
         if (!prompts.ask(QStringLiteral("Сохранить сетку?")))
             return false;
         return SetkaSave(session, db, prompts);

@@ -7,6 +7,8 @@
 #include "model/Session.h"
 #include "timetable/LessonTotals.h"
 
+#include <algorithm>
+
 namespace kranvel {
 
 namespace {
@@ -56,6 +58,21 @@ bool TrackBar2Change(Session &session, Database &db, int value) {
     session.vt_sm_y = value;
     const bool stored = storeSetting(db, settingCells::SecondShiftRow, value);
     VtorayaSmenaBlok(session, 1);
+    return stored;
+}
+
+bool fitSecondShift(Session &session, Database &db) {
+    const int columns = std::clamp(session.vt_sm_x, 0, std::max(session.klassvis() - 1, 0));
+    const int rows = std::clamp(session.vt_sm_y, 0, std::max(session.grid.rowCount() - 1, 0));
+    bool stored = true;
+    if (columns != session.vt_sm_x) {
+        session.vt_sm_x = columns;
+        stored = storeSetting(db, settingCells::SecondShiftColumn, columns);
+    }
+    if (rows != session.vt_sm_y) {
+        session.vt_sm_y = rows;
+        stored = storeSetting(db, settingCells::SecondShiftRow, rows) && stored;
+    }
     return stored;
 }
 

@@ -22,4 +22,9 @@ void VtorayaSmenaBlok(Session &session, int ind);
 bool TrackBar1Change(Session &session, Database &db, int value);
 bool TrackBar2Change(Session &session, Database &db, int value);
 
+// After the grid was rebuilt: vt_sm_x is brought into 0 .. klassvis - 1 and vt_sm_y into
+// 0 .. max_ur - 1, the ranges of their sliders, and a changed value is stored. False when
+// the write failed.
+bool fitSecondShift(Session &session, Database &db);
+
 } // namespace kranvel

@@ -5,6 +5,7 @@
 #include "model/Session.h"
 #include "timetable/GridShape.h"
 #include "timetable/LoadChecks.h"
+#include "timetable/SecondShift.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/WeeklyTemplate.h"
 
@@ -13,18 +14,8 @@
 
 namespace kranvel {
 
-bool modeSwitchAsks(Mode active, Mode target) {
-    const bool gridShown = active == Mode::Timetable || active == Mode::Template;
-    switch (target) {
-    case Mode::Timetable:
-        return active == Mode::Template;
-    case Mode::Template:
-        return active == Mode::Timetable;
-    case Mode::Load:
-    case Mode::Settings:
-        return gridShown;
-    }
-    return false;
+bool modeSwitchAsks(Mode active) {
+    return active == Mode::Timetable || active == Mode::Template;
 }
 
 void leaveMode(Session &session, Database &db, bool gridShown) {
@@ -38,6 +29,7 @@ void leaveMode(Session &session, Database &db, bool gridShown) {
 
 void rebuildGrid(Session &session, Database &db) {
     KlassCreate(session);
+    fitSecondShift(session, db);
     LoadSetkaDB(session, db);
 }
 

@@ -8,17 +8,17 @@ class Database;
 class UserPrompts;
 struct Session;
 
-// True when switching from one tab to another asks first whether unsaved grid changes
-// may be dropped: between the timetable and the template, and from either to the others.
-// A click on the active timetable or template tab reloads without asking.
-bool modeSwitchAsks(Mode active, Mode target);
+// True when a tab click asks first whether unsaved grid changes may be dropped: whenever
+// the timetable or the template is shown, also for a click on its own tab, which reloads it.
+bool modeSwitchAsks(Mode active);
 
 // Leaving the active mode (steps 1 and 2 of a mode switch): leaving or re-entering the load
 // tab re-reads teachers, classes and the load; leaving the template tab with the grid shown
 // keeps the grid's texts in the weekly template in memory.
 void leaveMode(Session &session, Database &db, bool gridShown);
 
-// Rebuilds the grid for the current classes and lessons and reloads the weekly template.
+// Rebuilds the grid for the current classes and lessons, fits the second-shift division to
+// it and reloads the weekly template.
 void rebuildGrid(Session &session, Database &db);
 
 // The data of entering the timetable tab: the target date's file is loaded, or the grid

@@ -37,12 +37,15 @@ QString day(const QDate &date) {
 }
 
 QString day2(const QDate &date) {
-    const int num = date.dayOfWeek(); // 0 for an invalid date
-    return num >= 1 ? accusative().at(num - 1) : QString();
+    return daySet2(date.dayOfWeek()); // 0 for an invalid date
 }
 
 QString daySet(int num) {
     return num >= 1 && num <= 7 ? nominative().at(num - 1) : QString();
+}
+
+QString daySet2(int num) {
+    return num >= 1 && num <= 7 ? accusative().at(num - 1) : QString();
 }
 
 int NumDnya(const QString &name) {

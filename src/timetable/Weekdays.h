@@ -14,6 +14,9 @@ QString day2(const QDate &date);
 // Weekday num, Monday = 1 ... Sunday = 7 ("Понедельник").
 QString daySet(int num);
 
+// Weekday num, Monday = 1 ... Sunday = 7, in the accusative, lower case ("среду").
+QString daySet2(int num);
+
 // Position 1..7 of a Monday-first weekday name; 0 for a name that is none.
 int NumDnya(const QString &name);
 

@@ -77,24 +77,31 @@ bool SetkaSave(Session &session, Database &db, UserPrompts &prompts) {
     keepTemplateEdits(session, false);
     const int rows = session.grid.rowCount();
     const int columns = session.grid.klassvis();
+    const QStringList classColumns = Database::classColumns(session.mas_Klass.mid(0, columns));
+    // Row i of a table: its id, then the cells of the classes.
+    const auto tableRows = [&](TMasRecord2 &table, bool lessons) {
+        TMasRecord2 written;
+        written.reserve(rows);
+        for (int i = 1; i <= rows; ++i) {
+            QStringList row{templateCell(table, i, 0)};
+            for (int j = 1; j <= columns; ++j) {
+                QString &text = templateCell(table, i, j);
+                if (lessons && text == QLatin1String(" "))
+                    text.clear();
+                row << text;
+            }
+            written << row;
+        }
+        return written;
+    };
     const bool saved = db.transaction([&] {
         for (int d = 1; d <= 7; ++d) {
             TSetkaMas &day = session.Setka[d];
-            for (int i = 1; i <= rows; ++i) {
-                for (int k = 0; k < columns; ++k) {
-                    const QString column =
-                        Database::classColumn(session.mas_Klass.value(k).value(0));
-                    QString &lesson = templateCell(day.SetkaMasUr, i, k + 1);
-                    if (lesson == QLatin1String(" "))
-                        lesson.clear();
-                    if (!db.ZapisDan(TemplateSchema::setkaUrTable(d), column, lesson,
-                                     templateCell(day.SetkaMasUr, i, 0)) ||
-                        !db.ZapisDan(TemplateSchema::setkaKabTable(d), column,
-                                     templateCell(day.SetkaMasKab, i, k + 1),
-                                     templateCell(day.SetkaMasKab, i, 0)))
-                        return false;
-                }
-            }
+            if (!db.writeRows(TemplateSchema::setkaUrTable(d), classColumns,
+                              tableRows(day.SetkaMasUr, true)) ||
+                !db.writeRows(TemplateSchema::setkaKabTable(d), classColumns,
+                              tableRows(day.SetkaMasKab, false)))
+                return false;
         }
         return true;
     });

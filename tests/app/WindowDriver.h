@@ -47,7 +47,7 @@ public:
 
     // Clicks the tab of mode, answering "Да" when leaving the grid asks first.
     void openTab(Mode mode) const {
-        if (modeSwitchAsks(window->session().mode, mode))
+        if (modeSwitchAsks(window->session().mode))
             answerNext(true);
         QTest::mouseClick(window->tabStrip()->button(mode), Qt::LeftButton);
     }

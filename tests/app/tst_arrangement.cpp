@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QProgressBar>
+#include <QTimer>
 
 using namespace kranvel;
 using namespace kranvel::test;
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void stopEndsARunThatCannotSucceed_data();
     void stopEndsARunThatCannotSucceed();
     void choosersFollowTheSession();
+    void questionPausesTheRun();
+    void revertIsOffAfterTheClassesChange();
 };
 
 namespace {
@@ -104,12 +107,30 @@ public:
         QCOMPARE(session().max_prohod, passes);
     }
 
-    // Circle1 pressed and its question answered "Да".
-    void start() {
+    // Circle1 pressed and its question answered "Да". Each pass is capped at stepCap steps,
+    // so a run that cannot end fails at once instead of running on; a run the test stops
+    // itself goes uncapped (0).
+    void start(int stepCap = StepCap) {
+        runner().setStepCap(stepCap);
         driver().answerNext(true);
         driver().click("Circle1");
         QVERIFY(runner().isRunning());
     }
+
+    // Empty when every pass of the run ended acceptable, else which one did not.
+    QString unendedPass() {
+        const QList<PassOutcome> &passes = runner().arrangement().passes();
+        for (qsizetype p = 0; p < passes.size(); ++p) {
+            if (!passes.at(p).acceptable)
+                return QStringLiteral("pass %1 of %2 did not end in %3 steps")
+                    .arg(p + 1)
+                    .arg(passes.size())
+                    .arg(StepCap);
+        }
+        return QString();
+    }
+
+    static constexpr int StepCap = 2000;
 
     bool enabled(const char *name) { return driver().find(name)->isEnabled(); }
 
@@ -189,8 +210,10 @@ void TestArrangement::runSettlesTheDayAndRevertRestoresIt() {
     QVERIFY(!school.enabled("Circle3"));
 
     school.start();
-    QTRY_COMPARE_WITH_TIMEOUT(d.message(), Done, 60000);
-    QVERIFY(!school.runner().isRunning());
+    QTRY_VERIFY(!school.runner().isRunning());
+    const QString unended = school.unendedPass();
+    QVERIFY2(unended.isEmpty(), qPrintable(unended));
+    QCOMPARE(d.message(), Done);
     QCOMPARE(teacherClashes(grid), 0);
     QList<QStringList> expected;
     for (QStringList lessons : ClashingDay) {
@@ -257,7 +280,7 @@ void TestArrangement::stopEndsARunThatCannotSucceed() {
     school.window().timetablePage()->refresh();
     QTest::mouseClick(school.window().timetablePage()->panelToggle(), Qt::LeftButton);
 
-    school.start();
+    school.start(0);
     QTRY_COMPARE(school.runner().arrangement().currentPass(), 1);
     QCOMPARE(d.find("Rct_PrBar2")->isVisible(), passes > 1);
     if (passes > 1) {
@@ -392,6 +415,53 @@ void TestArrangement::choosersFollowTheSession() {
         QCOMPARE(chooser(choosers[k])->count(), 9);
         QCOMPARE(chooser(choosers[k])->currentIndex(), session.*values[k]);
     }
+}
+
+// The closing question opened while a short run goes on: the run waits for the answer
+// instead of ending, and its "Готово!" comes only after "Нет".
+void TestArrangement::questionPausesTheRun() {
+    School school;
+    WindowDriver &d = school.driver();
+    school.fill(ClashingDay);
+    school.start();
+    bool stillRunning = false;
+    bool tabsDisabled = false;
+    QString messageMeanwhile;
+    QTimer::singleShot(0, &school.window(), [&] {
+        QTest::qWait(500);
+        stillRunning = school.runner().isRunning();
+        messageMeanwhile = d.message();
+        tabsDisabled = !d.find("Rct_Tab_2")->isEnabled();
+        d.click("ButtonSoob2");
+    });
+    school.window().close();
+    QVERIFY(stillRunning);
+    QVERIFY(messageMeanwhile.isEmpty());
+    QVERIFY(tabsDisabled);
+    QVERIFY(school.window().isVisible());
+    QTRY_VERIFY(!school.runner().isRunning());
+    const QString unended = school.unendedPass();
+    QVERIFY2(unended.isEmpty(), qPrintable(unended));
+    QCOMPARE(d.message(), Done);
+}
+
+// A class added after the run: the day before it no longer fits the grid, so Revert is off.
+void TestArrangement::revertIsOffAfterTheClassesChange() {
+    School school;
+    WindowDriver &d = school.driver();
+    school.fill(ClashingDay);
+    school.start();
+    QTRY_VERIFY(!school.runner().isRunning());
+    d.closeMessage();
+    QVERIFY(school.enabled("Circle3"));
+
+    d.openTab(Mode::Load);
+    QVERIFY(addClass(*school.window().database(), QStringLiteral("7а")));
+    d.openTab(Mode::Timetable);
+    QCOMPARE(school.session().grid.klassvis(), 4);
+    QVERIFY(!school.enabled("Circle3"));
+    d.click("Circle3");
+    QVERIFY(d.find("Rct_soobDlg")->isHidden());
 }
 
 QTEST_MAIN(TestArrangement)

@@ -25,7 +25,7 @@ private Q_SLOTS:
     void subjectPickList_data();
     void subjectPickList();
     void roomPickListOffersFreeRooms();
-    void f9ShowsTheTeacherOfTheCell();
+    void f8AndF9SwitchTheHighlight();
     void idleCountersFollowTheCheckBox();
     void templateWeekCount();
     void missingTeachersWarningOpensItsList();
@@ -107,10 +107,13 @@ void TestGridEditing::enterSkipsLockedCells() {
     // After Enter the label still names the teacher of the cell that was left.
     QCOMPARE(w.teacherLabel(), Ivanov);
 
-    // Up skips the locked cell too; above row 1 there is nothing.
+    // Up skips the locked cell too, reaches row 1; above row 1 there is nothing.
     w.key(Qt::Key_Up);
     QCOMPARE(w.grid()->focusedCell(), lesson(3, 2));
-    w.click(lesson(1, 2));
+    w.click(lesson(2, 2));
+    w.key(Qt::Key_Up);
+    QCOMPARE(w.grid()->focusedCell(), lesson(1, 2));
+    QCOMPARE(w.grid()->canvas()->frameRow(), 1);
     w.key(Qt::Key_Up);
     QCOMPARE(w.grid()->focusedCell(), lesson(1, 2));
 
@@ -200,7 +203,7 @@ void TestGridEditing::roomPickListOffersFreeRooms() {
     QVERIFY(!list->isVisible());
 }
 
-void TestGridEditing::f9ShowsTheTeacherOfTheCell() {
+void TestGridEditing::f8AndF9SwitchTheHighlight() {
     GridWindow w;
     w.type(lesson(1, 1), Physics);
     w.type(lesson(3, 2), Physics);
@@ -226,10 +229,31 @@ void TestGridEditing::f9ShowsTheTeacherOfTheCell() {
     QCOMPARE(w.cell(1, 1).background, colors::White);
     QCOMPARE(w.grid()->focusedCell(), lesson(3, 2));
 
+    // F9 from a room cell shows the teacher of the lesson above it.
+    w.click(room(2, 3));
+    w.key(Qt::Key_F9);
+    QVERIFY(w.ui->find<QRadioButton>("sRadioButton4")->isChecked());
+    QCOMPARE(w.cell(2, 3).background, colorr[2]);
+    QCOMPARE(w.grid()->focusedCell(), lesson(2, 3));
+
     // Ticking an option with the mouse starts from cell (1, 1).
     QTest::mouseClick(w.page()->panelToggle(), Qt::LeftButton);
+    QTest::mouseClick(w.ui->find("sRadioButton2"), Qt::LeftButton);
     QTest::mouseClick(w.ui->find("sRadioButton4"), Qt::LeftButton);
     QCOMPARE(w.grid()->focusedCell(), lesson(1, 1));
+    QCOMPARE(w.cell(3, 2).background, colorr[1]);
+
+    // Outside the cells F8 and F9 tick their option as that click does; the hints name them.
+    auto *clashes = w.ui->find<QRadioButton>("sRadioButton2");
+    auto *selected = w.ui->find<QRadioButton>("sRadioButton4");
+    QCOMPARE(clashes->toolTip(), QStringLiteral("Показать совпадения уроков (F8)"));
+    QCOMPARE(selected->toolTip(), QStringLiteral("Показать предметы выбранного учителя (F9)"));
+    selected->setFocus();
+    QTest::keyClick(selected, Qt::Key_F8);
+    QVERIFY(clashes->isChecked());
+    QCOMPARE(w.session().displayMode, DisplayMode::Clashes);
+    QTest::keyClick(clashes, Qt::Key_F9);
+    QVERIFY(selected->isChecked());
     QCOMPARE(w.cell(3, 2).background, colorr[1]);
 }
 

@@ -348,7 +348,7 @@ void TestGridLocks::menuItemsAndHelp() {
 
     choose(w, lesson(1, 1), "MenuItem2");
     QCOMPARE(w.ui->message(),
-             QStringLiteral("Если передмет ведется в двух кабинетах, то разделите номера "
+             QStringLiteral("Если предмет ведется в двух кабинетах, то разделите номера "
                             "кабинетов знаком / или \\\nНапример 31/20 или 31\\20"));
 }
 

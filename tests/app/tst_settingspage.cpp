@@ -4,8 +4,10 @@
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/OverlayPanel.h"
 #include "db/Database.h"
+#include "db/SchoolLoader.h"
 #include "db/SettingCells.h"
 #include "db/Workspace.h"
+#include "support/SchoolBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -186,6 +188,22 @@ void TestSettingsPage::lessonsPerDayReshapeTheTemplate() {
         QCOMPARE(templateRows(*ui.window, QLatin1String(table)), 8);
     QCOMPARE(ui.window->session().Setka[4].SetkaMasKab.size(), 9);
 
+    // A template lesson in row 7: "Нет" keeps eight lessons and the chooser shows them.
+    Database &db = *ui.window->database();
+    QVERIFY(addClass(db, QStringLiteral("5а")));
+    QVERIFY(readTeachersAndClasses(ui.window->session(), db));
+    const QString row7 =
+        db.SpisZapis(QStringLiteral("nam"), QStringLiteral("SetkaUr_2")).at(6).at(0);
+    QVERIFY(db.ZapisDan(QStringLiteral("SetkaUr_2"), QStringLiteral("1_kl"),
+                        QStringLiteral("Физика"), row7));
+    ui.answerNext(false);
+    lessons->setCurrentText(QStringLiteral("6"));
+    QCOMPARE(lessons->currentText(), QStringLiteral("8"));
+    QCOMPARE(ui.window->session().max_ur, 8);
+    QCOMPARE(templateRows(*ui.window, QStringLiteral("SetkaUr_2")), 8);
+    QCOMPARE(changed.size(), 1);
+
+    ui.answerNext(true);
     lessons->setCurrentText(QStringLiteral("6"));
     QCOMPARE(templateRows(*ui.window, QStringLiteral("SetkaKab_7")), 6);
     QCOMPARE(changed.size(), 2);

@@ -19,6 +19,7 @@
 #include "support/TypeText.h"
 #include "timetable/TimetableFile.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDesktopServices>
@@ -86,6 +87,9 @@ private Q_SLOTS:
     void failedExportLeavesTheWindowUsable();
     void oldFilesPanel();
     void startupShowsTodaysTimetable();
+    void templateWithMissingRowsCanBeSaved();
+    void captionsAreSpelledRight_data();
+    void captionsAreSpelledRight();
 };
 
 namespace {
@@ -194,8 +198,8 @@ void TestTimetablePage::tabQuestions_data() {
     QTest::newRow("load to timetable") << load << timetable << false;
     QTest::newRow("settings to template") << settings << grid << false;
     QTest::newRow("load to settings") << load << settings << false;
-    QTest::newRow("timetable again") << timetable << timetable << false;
-    QTest::newRow("template again") << grid << grid << false;
+    QTest::newRow("timetable again") << timetable << timetable << true;
+    QTest::newRow("template again") << grid << grid << true;
 }
 
 void TestTimetablePage::tabQuestions() {
@@ -604,6 +608,70 @@ void TestTimetablePage::startupShowsTodaysTimetable() {
     const int screenWidth = window.screen()->availableGeometry().width();
     QCOMPARE(window.width(), qMin(1320 - ToolPanel::NotesWidth, screenWidth));
     QCOMPARE(window.session().chek_pderm, 1);
+}
+
+// A workspace whose Wednesday table lacks its last two lesson rows: start-up adds them, so
+// the template is saved.
+void TestTimetablePage::templateWithMissingRowsCanBeSaved() {
+    SchoolFolder school;
+    {
+        Database db(school.file(QStringLiteral("data.bcs")));
+        const QString wednesday = TemplateSchema::setkaUrTable(3);
+        const TMasRecord2 rows = db.SpisZapis(QStringLiteral("nam"), wednesday);
+        QVERIFY(db.DelStrokTable(wednesday, rows.at(5).at(0)));
+        QVERIFY(db.DelStrokTable(wednesday, rows.at(4).at(0)));
+    }
+    MainWindow window(school.options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    enter(window, Mode::Template);
+    clickCell(window, {6, 2, CellPart::Lesson});
+    typeText(gridOf(window)->editor(), QStringLiteral("Физика"));
+    QTest::mouseClick(window.timetablePage()->panelToggle(), Qt::LeftButton);
+    {
+        Answers yes(window, {true});
+        QTest::mouseClick(tool(window, Tool::Save), Qt::LeftButton);
+    }
+    QCOMPARE(messageText(window), QStringLiteral("Данные сохранены"));
+    const TMasRecord2 wednesday = window.database()->SpisZapis(
+        QStringLiteral("*Setka"), TemplateSchema::setkaUrTable(3), window.session().mas_Klass);
+    QCOMPARE(wednesday.size(), 7);
+}
+
+void TestTimetablePage::captionsAreSpelledRight_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("timetable") << int(Mode::Timetable);
+    QTest::newRow("template") << int(Mode::Template);
+}
+
+// Every text the window shows in a mode (captions, titles, hints, the old-files panel and
+// the settings page included) is free of the misspellings it once had.
+void TestTimetablePage::captionsAreSpelledRight() {
+    QFETCH(int, mode);
+    SchoolFolder school;
+    MainWindow window(school.options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (Mode(mode) != Mode::Timetable)
+        enter(window, Mode(mode));
+    QStringList texts;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        texts << widget->toolTip();
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            texts << group->title();
+    }
+    const QString all = texts.join(QLatin1Char('\n'));
+    for (const char *wrong : {"клаасс", "передмет", "Венуть", "Расчитать", "Выберете"})
+        QVERIFY2(!all.contains(QString::fromUtf8(wrong)), wrong);
+    for (const char *right :
+         {"Литера классов", "Вернуть предыдущий вариант", "Рассчитать количество выданных часов",
+          "Рассчитать количество часов каждого учителя за день",
+          "Выберите дату до которой необходимо удалить файлы расписания"})
+        QVERIFY2(all.contains(QString::fromUtf8(right)), right);
 }
 
 QTEST_MAIN(TestTimetablePage)

@@ -305,7 +305,7 @@ private:
         return -1;
     }
 
-    // The first clash of the scan; a locked start looks for an unlocked partner.
+    // The first clash of the scan; a locked start looks past locked partners for an unlocked one.
     bool scan(const RefPodbor &s, int order, int choice, int *ii, int *jj) const {
         const int last = botRigh();
         const bool rowsForward = order == 1 || order == 3;
@@ -317,17 +317,18 @@ private:
                 if (s.itog_uch[i][j].isEmpty())
                     continue;
                 const TeacherNames names = splitTeacherText(s.itog_uch[i][j]);
+                const bool startLocked = s.itog_styl[i][j] == 9;
                 int m = 0;
                 for (int q = j + 1; q <= m_s.klassvis && m == 0; ++q) {
-                    if ((!names.uch1.isEmpty() && s.itog_uch[i][q].contains(names.uch1)) ||
-                        (!names.uch2.isEmpty() && s.itog_uch[i][q].contains(names.uch2)))
+                    const bool partner =
+                        (!names.uch1.isEmpty() && s.itog_uch[i][q].contains(names.uch1)) ||
+                        (!names.uch2.isEmpty() && s.itog_uch[i][q].contains(names.uch2));
+                    if (partner && !(startLocked && s.itog_styl[i][q] == 9))
                         m = q;
                 }
                 if (m == 0)
                     continue;
-                if (s.itog_styl[i][j] == 9) {
-                    if (s.itog_styl[i][m] == 9)
-                        continue;
+                if (startLocked) {
                     *jj = m;
                 } else if (s.itog_styl[i][m] == 9) {
                     *jj = j;

@@ -1,6 +1,8 @@
 #include "arrange/AutoArrange.h"
+#include "editing/DayChecks.h"
 #include "model/GridChecks.h"
 #include "model/Session.h"
+#include "model/SubjectIndex.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QTest>
@@ -25,6 +27,9 @@ public:
 // A session whose day holds one column of teachers per class ("" = empty cell, a leading
 // '*' = locked); lesson and room are named after the teacher.
 struct Fixture {
+    // Far more steps than any pass of these days needs; a broken check ends here at once.
+    static constexpr int StepCap = 2000;
+
     explicit Fixture(const QList<QStringList> &classes, int rows = 6) {
         session.grid.resize(rows, int(classes.size()));
         session.max_ur = rows;
@@ -49,13 +54,25 @@ struct Fixture {
         }
     }
 
-    // Starts with "Да", runs every pass and finishes.
-    void run(quint32 seed) {
+    // Starts with "Да", runs every pass and finishes. A pass that takes StepCap steps has
+    // not ended: the text names it (empty when every pass ended).
+    QString run(quint32 seed) {
         prompts.answer({true});
-        QVERIFY(arrange.start(prompts, seed));
+        if (!arrange.start(prompts, seed))
+            return QStringLiteral("the run did not start");
+        arrange.setStepCap(StepCap);
         while (arrange.advance() != AutoArrange::Event::Finished) {
         }
         arrange.finish(prompts);
+        for (qsizetype p = 0; p < arrange.passes().size(); ++p) {
+            if (!arrange.passes().at(p).acceptable)
+                return QStringLiteral("pass %1 of %2 did not end in %3 steps (seed %4)")
+                    .arg(p + 1)
+                    .arg(arrange.passes().size())
+                    .arg(StepCap)
+                    .arg(seed);
+        }
+        return QString();
     }
 
     // The row of the lesson of `teacher` in class `column`, 0 when absent.
@@ -109,6 +126,12 @@ private Q_SLOTS:
     void chooseBest();
     void slicesDoNotChangeTheRun();
     void revertRestoresTheDayBeforeTheRun();
+    void lessonsAfterTheLastLessonRaiseIt_data();
+    void lessonsAfterTheLastLessonRaiseIt();
+    void clashesAfterTheSearchedRowsAreNamed();
+    void noAcceptablePassIsNeverDone();
+    void revertOnlyOntoTheSameClassesAndRows();
+    void marksAfterTheRunKeepTheTeacherTexts();
 };
 
 void TestAutoArrange::emptyGridIsRefused() {
@@ -155,20 +178,22 @@ void TestAutoArrange::acceptableDayStaysAsItIs() {
     QVERIFY(!f.session.grid.cell(2, 2).idleShown);
     QVERIFY(f.session.grid.cell(2, 2).idleCount.isEmpty());
     QCOMPARE(f.session.displayMode, DisplayMode::Clashes);
+    f.arrange.setStepCap(Fixture::StepCap);
     while (f.arrange.advance() != AutoArrange::Event::Finished) {
     }
     f.arrange.finish(f.prompts);
 
     QCOMPARE(f.arrange.passes().size(), 3);
-    for (const PassOutcome &pass : f.arrange.passes()) {
+    for (qsizetype p = 0; p < 3; ++p) {
+        const PassOutcome &pass = f.arrange.passes().at(p);
+        QVERIFY2(pass.acceptable, qPrintable(QStringLiteral("pass %1 did not end").arg(p + 1)));
         QCOMPARE(pass.steps, 0);
-        QVERIFY(pass.acceptable);
         QCOMPARE(pass.sum, 1);
     }
     QCOMPARE(f.arrange.chosenPass(), 1);
     QCOMPARE(DaySnapshot::capture(f.session.grid), before);
     QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Готово!"));
-    QCOMPARE(f.checks.calls, (QStringList{"marks", "rooms", "idle"}));
+    QCOMPARE(f.checks.calls, QStringList{"idle"});
     QVERIFY(!f.arrange.isRunning());
     QVERIFY(f.arrange.canRevert());
 }
@@ -177,7 +202,8 @@ void TestAutoArrange::clashIsRepaired() {
     for (quint32 seed = 0; seed < 20; ++seed) {
         Fixture f(clashDay);
         f.session.max_prohod = 2;
-        f.run(seed);
+        const QString unended = f.run(seed);
+        QVERIFY2(unended.isEmpty(), qPrintable(unended));
         QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Готово!"));
         const PassOutcome &chosen = f.arrange.passes().at(f.arrange.chosenPass() - 1);
         QVERIFY(chosen.acceptable);
@@ -192,7 +218,8 @@ void TestAutoArrange::lockedRightHandPartnerStays() {
     const QList<QStringList> day{{"B", "C", "A", "D", "E"}, {"F", "G", "*A", "H", "I"}};
     for (quint32 seed = 0; seed < 20; ++seed) {
         Fixture f(day);
-        f.run(seed);
+        const QString unended = f.run(seed);
+        QVERIFY2(unended.isEmpty(), qPrintable(unended));
         QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Готово!"));
         QCOMPARE(f.session.grid.cell(3, 2).teacher, QStringLiteral("A"));
         QVERIFY(f.session.grid.cell(3, 2).locked());
@@ -207,9 +234,8 @@ void TestAutoArrange::lockedLeftHandLessonMovesItsPartner() {
     const QList<QStringList> day{{"B", "C", "*A", "D", "E"}, {"F", "G", "A", "H", "I"}};
     for (quint32 seed = 0; seed < 20; ++seed) {
         Fixture f(day);
-        f.arrange.setStepCap(1000);
-        f.run(seed);
-        QVERIFY(f.arrange.passes().at(0).acceptable);
+        const QString unended = f.run(seed);
+        QVERIFY2(unended.isEmpty(), qPrintable(unended));
         QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Готово!"));
         QCOMPARE(f.session.grid.cell(3, 1).teacher, QStringLiteral("A"));
         QVERIFY(f.session.grid.cell(3, 1).locked());
@@ -277,21 +303,29 @@ void TestAutoArrange::stopDuringPassTwoOfFive() {
 
 void TestAutoArrange::chooseBest_data() {
     QTest::addColumn<QList<int>>("sums");
+    QTest::addColumn<QList<bool>>("acceptable"); // empty: every pass
     QTest::addColumn<int>("best");
-    QTest::newRow("4, 2, 2") << QList<int>{4, 2, 2} << 2;
-    QTest::newRow("unscored passes ignored") << QList<int>{5, -1, 3, -1} << 3;
-    QTest::newRow("ties to the earliest") << QList<int>{3, 3} << 1;
-    QTest::newRow("zero is a score") << QList<int>{1, 0} << 2;
-    QTest::newRow("nothing scored") << QList<int>{-1, -1} << 0;
-    QTest::newRow("no pass") << QList<int>{} << 0;
+    const QList<bool> all;
+    QTest::newRow("4, 2, 2") << QList<int>{4, 2, 2} << all << 2;
+    QTest::newRow("unscored passes ignored") << QList<int>{5, -1, 3, -1} << all << 3;
+    QTest::newRow("ties to the earliest") << QList<int>{3, 3} << all << 1;
+    QTest::newRow("zero is a score") << QList<int>{1, 0} << all << 2;
+    QTest::newRow("nothing scored") << QList<int>{-1, -1} << all << 0;
+    QTest::newRow("no pass") << QList<int>{} << all << 0;
+    // Clashes left in a stopped pass lose to any pass that ended acceptable.
+    QTest::newRow("clean passes over a lower stopped one")
+        << QList<int>{4, 1, 3} << QList<bool>{true, false, true} << 3;
+    QTest::newRow("none acceptable: the lowest")
+        << QList<int>{4, 1} << QList<bool>{false, false} << 2;
 }
 
 void TestAutoArrange::chooseBest() {
     QFETCH(QList<int>, sums);
     QFETCH(int, best);
+    QFETCH(QList<bool>, acceptable);
     QList<PassOutcome> passes;
-    for (const int sum : sums)
-        passes << PassOutcome{sum, 1, true};
+    for (qsizetype p = 0; p < sums.size(); ++p)
+        passes << PassOutcome{sums.at(p), 1, acceptable.isEmpty() || acceptable.at(p)};
     QCOMPARE(AutoArrange::chooseBest(passes), best);
 }
 
@@ -300,6 +334,8 @@ void TestAutoArrange::slicesDoNotChangeTheRun() {
     Fixture sliced(clashDay);
     Fixture whole(clashDay);
     sliced.session.max_prohod = whole.session.max_prohod = 4;
+    sliced.arrange.setStepCap(Fixture::StepCap);
+    whole.arrange.setStepCap(Fixture::StepCap);
     sliced.arrange.begin(77);
     whole.arrange.begin(77);
 
@@ -314,6 +350,8 @@ void TestAutoArrange::slicesDoNotChangeTheRun() {
     whole.arrange.finish(whole.prompts);
 
     for (int p = 0; p < 4; ++p) {
+        QVERIFY2(whole.arrange.passes().at(p).acceptable,
+                 qPrintable(QStringLiteral("pass %1 did not end").arg(p + 1)));
         QCOMPARE(sliced.arrange.passes().at(p).steps, whole.arrange.passes().at(p).steps);
         QCOMPARE(sliced.arrange.passes().at(p).sum, whole.arrange.passes().at(p).sum);
     }
@@ -328,7 +366,8 @@ void TestAutoArrange::revertRestoresTheDayBeforeTheRun() {
     QVERIFY(f.prompts.questions.isEmpty());
 
     const DaySnapshot before = DaySnapshot::capture(f.session.grid);
-    f.run(11);
+    const QString unended = f.run(11);
+    QVERIFY2(unended.isEmpty(), qPrintable(unended));
     QVERIFY(DaySnapshot::capture(f.session.grid) != before);
     const DaySnapshot arranged = DaySnapshot::capture(f.session.grid);
 
@@ -348,11 +387,131 @@ void TestAutoArrange::revertRestoresTheDayBeforeTheRun() {
     f.prompts.answer({true});
     QVERIFY(f.arrange.revert(f.prompts));
     QCOMPARE(DaySnapshot::capture(f.session.grid), before);
-    QCOMPARE(f.checks.calls, (QStringList{"marks", "rooms", "locks"}));
+    QCOMPARE(f.checks.calls, QStringList{"locks"});
     QCOMPARE(f.session.displayMode, DisplayMode::Clashes);
     QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Готово"));
     QVERIFY(!f.arrange.canRevert());
     QVERIFY(!f.arrange.revert(f.prompts));
+}
+
+void TestAutoArrange::lessonsAfterTheLastLessonRaiseIt_data() {
+    QTest::addColumn<int>("cbox12");
+    QTest::addColumn<QString>("said");
+    // After "Очистить" on an empty day the last lesson is 0; the day was typed afterwards.
+    QTest::newRow("after clearing")
+        << 0
+        << QStringLiteral("«Максимум уроков» станет 5 (был 0):\r\nуроки стоят и после него.\r\n");
+    QTest::newRow("lessons typed after it")
+        << 3
+        << QStringLiteral("«Максимум уроков» станет 5 (был 3):\r\nуроки стоят и после него.\r\n");
+    QTest::newRow("nothing after it") << 5 << QString();
+}
+
+// A clashes with itself in lesson 5.
+void TestAutoArrange::lessonsAfterTheLastLessonRaiseIt() {
+    QFETCH(int, cbox12);
+    QFETCH(QString, said);
+    const QList<QStringList> day{{"B", "C", "D", "E", "A"}, {"F", "G", "H", "I", "A"}};
+    Fixture f(day);
+    f.session.cbox12 = cbox12;
+    const QString unended = f.run(4);
+    QVERIFY2(unended.isEmpty(), qPrintable(unended));
+    QCOMPARE(
+        f.prompts.questions,
+        QStringList{said + QStringLiteral("Несохраненные данные будут удалены.\r\nПродолжить?")});
+    QCOMPARE(f.session.cbox12, std::max(cbox12, 5));
+    QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Готово!"));
+    QVERIFY(f.rowOf("A", 1) != f.rowOf("A", 2));
+    QVERIFY(f.arrange.passes().at(0).steps > 0);
+
+    // "Нет" leaves the chooser as it was.
+    Fixture declined(day);
+    declined.session.cbox12 = cbox12;
+    declined.prompts.answer({false});
+    QVERIFY(!declined.arrange.start(declined.prompts, 4));
+    QCOMPARE(declined.session.cbox12, cbox12);
+}
+
+// Two shifts: the search ends at lesson 3 of the second shift, while the first-shift classes
+// run to lesson 5, where A teaches both.
+void TestAutoArrange::clashesAfterTheSearchedRowsAreNamed() {
+    Fixture f({{"B", "C", "D", "E", "A"}, {"F", "G", "H", "I", "A"}, {"*", "J", "K"}});
+    f.session.settings.secondShift = true;
+    f.session.vt_sm_x = 2;
+    f.session.vt_sm_y = 1;
+    f.session.cbox12 = 5;
+    f.session.cbox22 = 2;
+    const QString unended = f.run(2);
+    QVERIFY2(unended.isEmpty(), qPrintable(unended));
+    QVERIFY(f.prompts.questions.first().startsWith(QStringLiteral("Несохраненные")));
+    QCOMPARE(f.rowOf("A", 1), 5);
+    QCOMPARE(f.rowOf("A", 2), 5);
+    QCOMPARE(f.prompts.lastMessage(),
+             QStringLiteral("Совпадения учителей остались после 3-го урока:\rавтоподбор "
+                            "проверяет уроки только до 3-го"));
+}
+
+// Two locked lessons of A in lesson 3 clash for good; every pass is capped, none stopped.
+void TestAutoArrange::noAcceptablePassIsNeverDone() {
+    Fixture f({{"B", "C", "*A", "D"}, {"E", "F", "*A", "G"}, {"H", "A"}});
+    f.session.max_prohod = 2;
+    f.prompts.answer({true});
+    QVERIFY(f.arrange.start(f.prompts, 6));
+    f.arrange.setStepCap(20);
+    while (f.arrange.advance() != AutoArrange::Event::Finished) {
+    }
+    f.arrange.finish(f.prompts);
+    QCOMPARE(f.session.RecExit, 0);
+    QVERIFY(!f.arrange.passes().at(0).acceptable && !f.arrange.passes().at(1).acceptable);
+    QCOMPARE(f.prompts.lastMessage(), stoppedText);
+}
+
+void TestAutoArrange::revertOnlyOntoTheSameClassesAndRows() {
+    Fixture f(clashDay);
+    f.session.mas_Klass = {{"1", "5а"}, {"2", "5б"}, {"3", "6а"}};
+    const QString unended = f.run(8);
+    QVERIFY2(unended.isEmpty(), qPrintable(unended));
+    QVERIFY(f.arrange.canRevert());
+
+    // A class added (a column more), or eight lessons a day: the saved day does not fit.
+    f.session.mas_Klass << QStringList{"4", "7а"};
+    f.session.grid.resize(6, 4);
+    QVERIFY(!f.arrange.canRevert());
+    f.session.mas_Klass.removeLast();
+    f.session.grid.resize(6, 3);
+    QVERIFY(f.arrange.canRevert());
+    f.session.grid.resize(8, 3);
+    QVERIFY(!f.arrange.canRevert());
+    // The same number of classes, but another one in a column: a class was deleted and
+    // another added.
+    f.session.grid.resize(6, 3);
+    f.session.mas_Klass[1] = {"5", "5в"};
+    QVERIFY(!f.arrange.canRevert());
+    f.prompts.clear();
+    QVERIFY(!f.arrange.revert(f.prompts));
+    QVERIFY(f.prompts.questions.isEmpty());
+}
+
+// The teacher texts travel with their lessons: after the run the marks are redone without
+// resolving teachers, so a lesson whose teacher was never resolved stays without one.
+void TestAutoArrange::marksAfterTheRunKeepTheTeacherTexts() {
+    Fixture f({{"A", "B"}, {"C", "D"}});
+    f.session.mas_Klass = {{"1", "5а"}, {"2", "5б"}};
+    f.session.mas_Nagruzka = {{"1", "A", "1", "", ""}, {"2", "Иванов", "2", "Физика\r", ""}};
+    f.session.mas_Ped = {{"1", "A"}, {"2", "Иванов"}};
+    f.session.RaspUrPredm = buildSubjectIndex(f.session.mas_Nagruzka);
+    f.session.grid.cell(3, 1).lesson = QStringLiteral("Физика");
+    DayChecks checks(f.session, f.prompts, std::function<void()>());
+    f.session.checks = &checks;
+    const QString unended = f.run(1);
+    QVERIFY2(unended.isEmpty(), qPrintable(unended));
+    QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Готово!"));
+    QCOMPARE(f.session.grid.cell(3, 1).lesson, QStringLiteral("Физика"));
+    QVERIFY(f.session.grid.cell(3, 1).teacher.isEmpty());
+
+    f.prompts.answer({true});
+    QVERIFY(f.arrange.revert(f.prompts));
+    QVERIFY(f.session.grid.cell(3, 1).teacher.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAutoArrange)

@@ -39,6 +39,10 @@ void TestClashScan::find_data() {
         << pair << Locks{{1, 1}, {1, 2}} << 1 << 1 << 1 << QPoint(0, 0);
     QTest::newRow("two locked, then an unlocked one")
         << Rows{{"A", "A", "A"}} << Locks{{1, 1}, {1, 2}} << 1 << 1 << 2 << QPoint(1, 3);
+    QTest::newRow("locked start, past a locked partner to an unlocked one")
+        << Rows{{"A", "AB", "A"}} << Locks{{1, 1}, {1, 2}} << 1 << 1 << 1 << QPoint(1, 3);
+    QTest::newRow("locked start, past a locked partner, columns backward")
+        << Rows{{"A", "C", "AB", "A"}} << Locks{{1, 1}, {1, 3}} << 1 << 3 << 2 << QPoint(1, 4);
     QTest::newRow("a name inside another text clashes")
         << Rows{{"A", "AB"}} << Locks{} << 1 << 1 << 1 << QPoint(1, 2);
     QTest::newRow("second name") << Rows{{"C, B", "", "B"}} << Locks{} << 1 << 1 << 2

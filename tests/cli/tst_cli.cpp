@@ -281,6 +281,7 @@ void TestCli::arrangeWithSaveRemovesTheClashes() {
     const Run arranged = run(QStringList{QStringLiteral("arrange")} + date +
                                  QStringList{QStringLiteral("--passes"), QStringLiteral("3"),
                                              QStringLiteral("--seed"), QStringLiteral("7"),
+                                             QStringLiteral("--max-steps"), QStringLiteral("2000"),
                                              QStringLiteral("--save")},
                              school.path());
     QCOMPARE(arranged.err, QString());
@@ -300,12 +301,15 @@ void TestCli::commandsWithoutSaveChangeNothing_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::newRow("check") << QStringList{QStringLiteral("check")} << 1;
+    // Each pass capped, so a search that cannot end fails at once.
     QTest::newRow("arrange") << QStringList{QStringLiteral("arrange"), QStringLiteral("--seed"),
-                                            QStringLiteral("3")}
+                                            QStringLiteral("3"), QStringLiteral("--max-steps"),
+                                            QStringLiteral("2000")}
                              << 0;
     QTest::newRow("arrange, json")
-        << QStringList{QStringLiteral("arrange"), QStringLiteral("--seed"), QStringLiteral("3"),
-                       QStringLiteral("--json")}
+        << QStringList{QStringLiteral("arrange"), QStringLiteral("--seed"),
+                       QStringLiteral("3"),       QStringLiteral("--max-steps"),
+                       QStringLiteral("2000"),    QStringLiteral("--json")}
         << 0;
 }
 

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void errorsAreReportedNotThrown();
     void transactionRollsBackOnFailure();
     void classCellsHoldAtMost255Characters();
+    void writeRows_data();
+    void writeRows();
 };
 
 void TestDatabase::chislo_data() {
@@ -330,6 +332,41 @@ void TestDatabase::classCellsHoldAtMost255Characters() {
     QCOMPARE(db.SchitDan(QStringLiteral("1_kl"), QStringLiteral("Nagruzka"), QStringLiteral("1"), 0)
                  .size(),
              255);
+}
+
+void TestDatabase::writeRows_data() {
+    QTest::addColumn<TMasRecord2>("rows");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("every row") << TMasRecord2{{"1", "Физика", "д'Арк"}, {"3", "", "Химия"}} << true;
+    QTest::newRow("a cell of 256 characters")
+        << TMasRecord2{{"1", "Физика", "Химия"}, {"2", QString(256, QLatin1Char('a')), ""}}
+        << false;
+    QTest::newRow("a row id that is none")
+        << TMasRecord2{{"1", "Физика", ""}, {"x", "", ""}} << false;
+}
+
+// Several cells of several rows in one go: all of them, or none when one is refused.
+void TestDatabase::writeRows() {
+    QFETCH(TMasRecord2, rows);
+    QFETCH(bool, written);
+    TestWorkspace ws;
+    Database &db = ws.db();
+    const QString table = TemplateSchema::setkaUrTable(2);
+    const QStringList columns{QStringLiteral("1_kl"), QStringLiteral("2_kl")};
+    for (const QString &column : columns)
+        QVERIFY(db.Dob_v_Tabl_Stolbec(table, column));
+    const TMasRecord2 before = db.readColumns(table, QStringList{"id"} << columns);
+
+    QCOMPARE(db.writeRows(table, columns, rows), written);
+    TMasRecord2 expected = before;
+    if (written) {
+        for (const QStringList &row : rows)
+            expected[row.at(0).toInt() - 1] = row;
+    } else {
+        QCOMPARE(ws.prompts.messages.last().kind, MessageKind::Error);
+    }
+    QCOMPARE(db.readColumns(table, QStringList{"id"} << columns), expected);
+    QVERIFY(!db.writeRows(table, {QStringLiteral("1_kl; DROP")}, rows));
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

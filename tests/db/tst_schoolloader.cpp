@@ -69,16 +69,17 @@ void TestSchoolLoader::subjectIndex() {
     QCOMPARE(ws.db().SpisZapis(QStringLiteral("nam"), QStringLiteral("SpisPredm")).size(), 5);
 }
 
-// One teacher's name ending another's ("Петров" and "Ров") still lists both for a subject.
+// A name ending an earlier one ("Петрова-Иванова" and "Иванова") or inside it ("Иванов")
+// still lists every teacher of a subject.
 void TestSchoolLoader::teachersAreMatchedByWholeName() {
     TestWorkspace ws;
-    fillSchool(ws, {"5а", "6а"}, {"Петров", "Ров", "Иванов"},
+    fillSchool(ws, {"5а", "6а"}, {"Петрова-Иванова", "Иванова", "Иванов"},
                QList<QStringList>(3, {"Физика\r", "Физика\r"}));
     Session session;
     QVERIFY(readTeachersAndClasses(session, ws.db()));
     QVERIFY(LoadNagruzkaBD(session, ws.db()));
     QCOMPARE(session.RaspUrPredm.predmet, QStringList{"Физика"});
-    QCOMPARE(session.RaspUrPredm.uchitel, QStringList{"Петров,Ров,Иванов,"});
+    QCOMPARE(session.RaspUrPredm.uchitel, QStringList{"Петрова-Иванова,Иванова,Иванов,"});
 }
 
 void TestSchoolLoader::staleBlockedSubjectsAreDropped() {

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void refreshRule_data();
     void refreshRule();
     void firstLetterInAnUnmarkedCell();
+    void columnMoves_data();
+    void columnMoves();
     void movingOverLockedCells();
     void lockAndHighlightKeys();
     void editedSubjectTakesItsLock();
@@ -106,6 +108,43 @@ void TestLessonEntry::firstLetterInAnUnmarkedCell() {
     QCOMPARE(s.session.Setka[3].SetkaMasUr[5][1], QStringLiteral("Химия"));
     QCOMPARE(outcome.weekCount->total, 1);
     QCOMPARE(outcome.countCell, (CellPos{5, 1}));
+}
+
+void TestLessonEntry::columnMoves_data() {
+    QTest::addColumn<EntryKey>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QList<int>>("locked"); // rows of the column
+    QTest::addColumn<int>("to");            // 0: the focus stays
+    using Rows = QList<int>;
+    QTest::newRow("Up from 2 to 1") << EntryKey::Up << 2 << Rows{} << 1;
+    QTest::newRow("Up over a locked cell") << EntryKey::Up << 5 << Rows{4} << 3;
+    QTest::newRow("Up onto row 1 over locked cells") << EntryKey::Up << 4 << Rows{2, 3} << 1;
+    QTest::newRow("Up, every cell above locked") << EntryKey::Up << 4 << Rows{1, 2, 3} << 0;
+    QTest::newRow("Up in row 1") << EntryKey::Up << 1 << Rows{} << 0;
+    QTest::newRow("Down from 5 to 6") << EntryKey::Down << 5 << Rows{} << 6;
+    QTest::newRow("Down over a locked cell") << EntryKey::Down << 3 << Rows{4} << 5;
+    QTest::newRow("Down in the last row") << EntryKey::Down << 6 << Rows{} << 0;
+    QTest::newRow("Enter from 1 to 2") << EntryKey::Enter << 1 << Rows{} << 2;
+    QTest::newRow("Enter, every cell below locked") << EntryKey::Enter << 4 << Rows{5, 6} << 0;
+}
+
+// The arrow keys and Enter in the lesson cells of 5б: the nearest cell that is not locked.
+void TestLessonEntry::columnMoves() {
+    QFETCH(EntryKey, key);
+    QFETCH(int, from);
+    QFETCH(QList<int>, locked);
+    QFETCH(int, to);
+    SchoolFixture s = school();
+    for (const int row : locked)
+        s.session.grid.lock(row, 2);
+    s.lesson(from, 2, QStringLiteral("Химия"));
+    const EntryOutcome outcome = UrokKeyUp(s.session, s.prompts, key, from, 2);
+    if (to == 0) {
+        QCOMPARE(outcome.focus, FocusTarget::Stay);
+        return;
+    }
+    QCOMPARE(outcome.focus, FocusTarget::LessonCell);
+    QCOMPARE(outcome.cell, (CellPos{to, 2}));
 }
 
 void TestLessonEntry::movingOverLockedCells() {
@@ -237,6 +276,19 @@ void TestLessonEntry::roomCellKeys() {
     outcome = KabKeyUp(s.session, EntryKey::Down, 6, 1);
     QCOMPARE(outcome.focus, FocusTarget::Stay);
     QVERIFY(!outcome.teacherLabel);
+
+    // F9 and F8 from a room cell: the option of the lesson above it.
+    outcome = KabKeyUp(s.session, EntryKey::F9, 3, 1);
+    QCOMPARE(s.session.displayMode, DisplayMode::SelectedTeacher);
+    QVERIFY(outcome.displayModeChanged);
+    QCOMPARE(outcome.focus, FocusTarget::LessonCell);
+    QCOMPARE(outcome.cell, (CellPos{3, 1}));
+    QCOMPARE(s.cell(3, 1).background, colorr[2]);
+    QCOMPARE(s.cell(2, 1).background, colors::White);
+    outcome = KabKeyUp(s.session, EntryKey::F8, 3, 1);
+    QCOMPARE(s.session.displayMode, DisplayMode::Clashes);
+    QVERIFY(outcome.displayModeChanged);
+    QCOMPARE(s.cell(3, 1).background, colors::White);
 }
 
 void TestLessonEntry::subjectPickList() {

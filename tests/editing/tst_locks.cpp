@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using namespace kranvel;
 using namespace kranvel::test;
 
@@ -19,6 +21,8 @@ private Q_SLOTS:
     void teacherLock();
     void teacherLockWithClashQuestion_data();
     void teacherLockWithClashQuestion();
+    void clashInAnyRowIsAskedAbout_data();
+    void clashInAnyRowIsAskedAbout();
     void subjectLockList_data();
     void subjectLockList();
     void untickingSkipsFrozenRows();
@@ -139,6 +143,35 @@ void TestLocks::teacherLockWithClashQuestion() {
     QCOMPARE(s.cell(1, 1).locked(), locked);
     QCOMPARE(s.cell(3, 2).locked(), locked);
     QVERIFY(!s.cell(2, 1).locked());
+}
+
+void TestLocks::clashInAnyRowIsAskedAbout_data() {
+    QTest::addColumn<DisplayMode>("mode");
+    QTest::addColumn<int>("row");
+    for (const auto &[mode, name] : {std::pair{DisplayMode::Clashes, "clashes"},
+                                     std::pair{DisplayMode::SelectedTeacher, "teacher"}}) {
+        QTest::addRow("%s: first row", name) << mode << 1;
+        QTest::addRow("%s: a middle row", name) << mode << 3;
+        QTest::addRow("%s: last row", name) << mode << 6;
+    }
+}
+
+// Иванов's Химия in 5а and 5в clashes in one row; locking his lessons from 5б asks first.
+void TestLocks::clashInAnyRowIsAskedAbout() {
+    QFETCH(DisplayMode, mode);
+    QFETCH(int, row);
+    SchoolFixture s = school();
+    s.lesson(row, 1, QStringLiteral("Химия"));
+    s.lesson(row, 3, QStringLiteral("Химия"));
+    const int own = row == 1 ? 2 : 1;
+    s.lesson(own, 2, QStringLiteral("Химия"));
+    s.session.displayMode = mode;
+    PoiskUchit(s.session, QStringLiteral("Иванов"), 1);
+    s.prompts.answer({false});
+    BlokUchNach(s.session, s.prompts, own, 2);
+    QCOMPARE(s.prompts.questions, QStringList{clashQuestion});
+    QVERIFY(!s.cell(own, 2).locked());
+    QVERIFY(!s.cell(row, 1).locked());
 }
 
 void TestLocks::subjectLockList_data() {

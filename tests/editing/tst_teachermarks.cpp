@@ -17,8 +17,12 @@ private Q_SLOTS:
     void loadCellLines_data();
     void loadCellLines();
     void resolvesTeachersFromTheIndexAndTheClassLoad();
+    void namesInsideOthersStayWhole_data();
+    void namesInsideOthersStayWhole();
     void clashMarks_data();
     void clashMarks();
+    void clashMarksInAnyRow_data();
+    void clashMarksInAnyRow();
     void noColourModeLeavesEveryCellUnmarked();
     void selectedTeacher();
     void optionHandlers();
@@ -92,6 +96,33 @@ void TestTeacherMarks::resolvesTeachersFromTheIndexAndTheClassLoad() {
     QCOMPARE(school.cell(5, 1).teacher, QStringLiteral("Сидоров"));
 }
 
+void TestTeacherMarks::namesInsideOthersStayWhole_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second"); // entered after the first, inside its name or not
+    QTest::newRow("initials") << QStringLiteral("Иванова А.А.") << QStringLiteral("Иванов А.А.");
+    QTest::newRow("surname inside") << QStringLiteral("Иванова") << QStringLiteral("Иванов");
+    QTest::newRow("name ending another")
+        << QStringLiteral("Петрова-Иванова") << QStringLiteral("Иванова");
+}
+
+// Two teachers of one subject, the first in 5а, the second in 5б: both are in the subject
+// index, and the lesson in 5б names the second.
+void TestTeacherMarks::namesInsideOthersStayWhole() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    SchoolFixture school(6, {"5а", "5б"});
+    school.teacher(first, 1, {{1, {QStringLiteral("Физика")}}});
+    school.teacher(second, 2, {{2, {QStringLiteral("Физика")}}});
+    QCOMPARE(school.session.RaspUrPredm.predmet, QStringList{"Физика"});
+    QCOMPARE(school.session.RaspUrPredm.uchitel, QStringList{first + ',' + second + ','});
+
+    school.lesson(1, 1, QStringLiteral("Физика"));
+    school.lesson(2, 2, QStringLiteral("Физика"));
+    PoiskUchit(school.session, QString(), 1);
+    QCOMPARE(school.cell(1, 1).teacher, first);
+    QCOMPARE(school.cell(2, 2).teacher, second);
+}
+
 void TestTeacherMarks::clashMarks_data() {
     QTest::addColumn<QStringList>("teachers");
     QTest::addColumn<QList<int>>("colours"); // colour numbers of the cells, 0 = unmarked
@@ -144,6 +175,37 @@ void TestTeacherMarks::clashMarks() {
     // finds the other two, but they never start one themselves.
     QCOMPARE(school.cell(3, 1).background, colorr[1]);
     QCOMPARE(school.cell(3, 2).background, colorr[1]);
+}
+
+void TestTeacherMarks::clashMarksInAnyRow_data() {
+    QTest::addColumn<int>("lessons"); // max_ur
+    QTest::addColumn<int>("row");
+    QTest::newRow("first row") << 6 << 1;
+    QTest::newRow("a middle row") << 6 << 3;
+    QTest::newRow("last row") << 6 << 6;
+    QTest::newRow("last of sixteen") << 16 << 16;
+}
+
+// Андреев teaches 5а and 5в in one lesson row: both lessons take his colour, whichever row.
+void TestTeacherMarks::clashMarksInAnyRow() {
+    QFETCH(int, lessons);
+    QFETCH(int, row);
+    SchoolFixture school(lessons, {"5а", "5б", "5в"});
+    school.teacher(QStringLiteral("Андреев"), 1, {});
+    school.teacher(QStringLiteral("Борисов"), 2, {});
+    const QStringList teachers{"Андреев", "Борисов", "Андреев"};
+    for (int j = 1; j <= 3; ++j) {
+        school.lesson(row, j, QStringLiteral("Урок"));
+        school.cell(row, j).teacher = teachers.at(j - 1);
+    }
+    PoiskUchit(school.session, QString(), 0);
+    for (int i = 1; i <= lessons; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            const bool marked = i == row && j != 2;
+            QCOMPARE(school.cell(i, j).background, marked ? colorr[1] : colors::White);
+            QCOMPARE(school.cell(i, j).lessonColor, marked ? colors::White : colors::Black);
+        }
+    }
 }
 
 void TestTeacherMarks::noColourModeLeavesEveryCellUnmarked() {

@@ -1,5 +1,6 @@
 #include "WorkspaceSchool.h"
 
+#include "db/TemplateSchema.h"
 #include "model/AllowedText.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/OldFiles.h"
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void changingOnlyTheTargetDateSavesUnderIt();
     void forbiddenCharactersRefuseTheSave_data();
     void forbiddenCharactersRefuseTheSave();
+    void forbiddenCharactersOfAnyWeekdayRefuseTheTemplateSave_data();
+    void forbiddenCharactersOfAnyWeekdayRefuseTheTemplateSave();
     void saveAsksFirst();
     void clearing_data();
     void clearing();
@@ -153,6 +156,40 @@ void TestDatedTimetables::forbiddenCharactersRefuseTheSave() {
              QStringLiteral("Содержатся запрещенные символы.\r") + soob_zapret_simv);
     QCOMPARE(school.prompts().messages.last().kind, MessageKind::Warning);
     QVERIFY(school.bytes(Twelfth).isEmpty());
+}
+
+void TestDatedTimetables::forbiddenCharactersOfAnyWeekdayRefuseTheTemplateSave_data() {
+    QTest::addColumn<int>("weekday");
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("named"); // the weekday in the message
+    QTest::newRow("Tuesday's lesson") << 2 << "Физика#"
+                                      << "" << QStringLiteral("вторник");
+    QTest::newRow("Sunday's room") << 7 << "Физика"
+                                   << "3;1" << QStringLiteral("воскресенье");
+}
+
+// Monday is shown and clean; another weekday of the template holds what cannot be saved.
+void TestDatedTimetables::forbiddenCharactersOfAnyWeekdayRefuseTheTemplateSave() {
+    QFETCH(int, weekday);
+    QFETCH(QString, lesson);
+    QFETCH(QString, room);
+    QFETCH(QString, named);
+    School school;
+    school.session.mode = Mode::Template;
+    school.cell(1, 1).lesson = QStringLiteral("Химия");
+    school.session.Setka[weekday].SetkaMasUr[4][2] = lesson;
+    school.session.Setka[weekday].SetkaMasKab[4][2] = room;
+
+    QVERIFY(!saveDay(school.session, school.ws.db(), school.prompts()));
+    QVERIFY(school.prompts().questions.isEmpty());
+    QCOMPARE(school.prompts().lastMessage(),
+             QStringLiteral("Содержатся запрещенные символы в сетке на ") + named +
+                 QStringLiteral(".\r") + soob_zapret_simv);
+    QCOMPARE(school.prompts().messages.last().kind, MessageKind::Warning);
+    const TMasRecord2 monday = school.ws.db().SpisZapis(
+        QStringLiteral("*Setka"), TemplateSchema::setkaUrTable(1), school.session.mas_Klass);
+    QVERIFY(monday.at(1).at(1).isEmpty());
 }
 
 void TestDatedTimetables::saveAsksFirst() {

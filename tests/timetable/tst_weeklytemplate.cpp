@@ -1,10 +1,12 @@
 #include "WorkspaceSchool.h"
 
 #include "db/TemplateSchema.h"
+#include "timetable/GridShape.h"
 #include "timetable/SecondShift.h"
 #include "timetable/TabEntry.h"
 #include "timetable/WeeklyTemplate.h"
 
+#include <QPoint>
 #include <QTest>
 
 using namespace kranvel;
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void loadingTheTemplateIntoADate();
     void leavingTheTemplateKeepsItsGrid();
     void slidersStoreTheirSettings();
+    void rebuildingFitsTheSecondShift_data();
+    void rebuildingFitsTheSecondShift();
 };
 
 namespace {
@@ -175,6 +179,43 @@ void TestWeeklyTemplate::slidersStoreTheirSettings() {
 
     QVERIFY(TrackBar1Change(school.session, school.ws.db(), 0));
     QVERIFY(!school.cell(1, 2).locked());
+}
+
+void TestWeeklyTemplate::rebuildingFitsTheSecondShift_data() {
+    QTest::addColumn<int>("classes");   // classes left of the three
+    QTest::addColumn<QPoint>("stored"); // (vt_sm_x, vt_sm_y) before the rebuild
+    QTest::addColumn<QPoint>("fitted");
+    QTest::newRow("in range") << 3 << QPoint(2, 5) << QPoint(2, 5);
+    QTest::newRow("a class deleted") << 2 << QPoint(2, 3) << QPoint(1, 3);
+    QTest::newRow("one class left") << 1 << QPoint(2, 3) << QPoint(0, 3);
+    QTest::newRow("fewer lessons") << 3 << QPoint(1, 7) << QPoint(1, 5);
+}
+
+void TestWeeklyTemplate::rebuildingFitsTheSecondShift() {
+    QFETCH(int, classes);
+    QFETCH(QPoint, stored);
+    QFETCH(QPoint, fitted);
+    School school;
+    Database &db = school.ws.db();
+    QVERIFY(TrackBar1Change(school.session, db, stored.x()));
+    QVERIFY(TrackBar2Change(school.session, db, stored.y()));
+    school.session.mas_Klass.resize(classes);
+
+    rebuildGrid(school.session, db);
+    QCOMPARE(school.session.vt_sm_x, fitted.x());
+    QCOMPARE(school.session.vt_sm_y, fitted.y());
+    QCOMPARE(db.SchitDan("set_2", "Setting", "5", 1), QString::number(fitted.x()));
+    QCOMPARE(db.SchitDan("set_2", "Setting", "4", 1), QString::number(fitted.y()));
+
+    // The division follows the fitted boundary: the empty cells of the second-shift classes
+    // are locked up to it.
+    RaspClear(school.session);
+    for (int j = 1; j <= classes; ++j) {
+        for (int i = 1; i <= 6; ++i) {
+            const bool secondShift = fitted.x() > 0 && j > fitted.x() && i <= fitted.y();
+            QCOMPARE(school.cell(i, j).locked(), secondShift);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWeeklyTemplate)

@@ -20,7 +20,8 @@ void ArrangeRunner::Circle1Click() {
     m_shownPass = 0;
     Q_EMIT runStarted(m_arrange.passCount());
     showDay();
-    m_timer.start();
+    if (!m_paused)
+        m_timer.start();
 }
 
 void ArrangeRunner::Circle2Click() {
@@ -31,6 +32,16 @@ void ArrangeRunner::Circle2Click() {
 void ArrangeRunner::Circle3Click() {
     if (m_arrange.revert(m_prompts))
         Q_EMIT reverted();
+}
+
+void ArrangeRunner::setPaused(bool paused) {
+    m_paused = paused;
+    if (!isRunning())
+        return;
+    if (paused)
+        m_timer.stop();
+    else
+        m_timer.start();
 }
 
 void ArrangeRunner::tick() {

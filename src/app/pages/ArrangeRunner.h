@@ -14,7 +14,8 @@ struct Session;
 // Runs the automatic arrangement on the UI thread: a timer advances the search in slices
 // of 40 ms and lets the window's events run in between, so Stop, the progress panel's close
 // picture and the window's close are noticed at the next slice; the grid is given the day
-// being worked on at most every 50 ms.
+// being worked on at most every 50 ms. While a question is open the run pauses, so it
+// cannot end under the question.
 class ArrangeRunner : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,11 @@ public:
     void Circle2Click();
     // Revert: asks, then restores the day as it was before the last run.
     void Circle3Click();
+
+    // Pauses the run while a question is open and resumes it afterwards.
+    void setPaused(bool paused);
+    // A cap on the repair steps of each pass (0: none).
+    void setStepCap(int steps) { m_arrange.setStepCap(steps); }
 
 Q_SIGNALS:
     // A run began with this many passes: the controls take their run-time state.
@@ -57,6 +63,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_sinceShown;
     int m_shownPass = 0;
+    bool m_paused = false;
 };
 
 } // namespace kranvel

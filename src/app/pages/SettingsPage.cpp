@@ -83,6 +83,7 @@ SettingsPage::SettingsPage(Session &session, Database &db, UserPrompts &prompts,
     : QWidget(parent)
     , m_session(session)
     , m_db(db)
+    , m_prompts(prompts)
     , m_store(session, db)
     , m_server(new ServerSettingsGroup(session, m_store, password, nullptr))
     , m_rooms(new RoomsGroup(session, db, prompts, nullptr))
@@ -228,7 +229,7 @@ QWidget *SettingsPage::buildDocumentColumn() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(widthGroup);
     layout->addWidget(
-        radioGroup(QStringLiteral("Литера клаассов"), m_smallLetters, m_capitalLetters, column));
+        radioGroup(QStringLiteral("Литера классов"), m_smallLetters, m_capitalLetters, column));
     layout->addWidget(
         radioGroup(QStringLiteral("Ориентация листа в Word"), m_portrait, m_landscape, column));
     layout->addWidget(
@@ -291,7 +292,7 @@ void SettingsPage::enter() {
 void SettingsPage::ComboBox1Change(int index) {
     if (m_session.zapret == 1)
         return;
-    if (changeLessonsPerDay(m_session, m_db, index + SettingsStore::MinLessons)) {
+    if (changeLessonsPerDay(m_session, m_db, m_prompts, index + SettingsStore::MinLessons)) {
         Q_EMIT lessonsPerDayChanged();
         return;
     }

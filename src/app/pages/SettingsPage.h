@@ -66,6 +66,7 @@ private:
 
     Session &m_session;
     Database &m_db;
+    UserPrompts &m_prompts;
     SettingsStore m_store;
     ServerSettingsGroup *m_server;
     RoomsGroup *m_rooms;

@@ -26,6 +26,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -128,6 +129,18 @@ bool TimetablePage::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// F8 and F9 released outside the cells (the cells handle their own) tick their display
+// option as a click on it does.
+void TimetablePage::keyReleaseEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_F8 || event->key() == Qt::Key_F9) {
+        m_tools->tickDisplayOption(event->key() == Qt::Key_F8 ? DisplayMode::Clashes
+                                                              : DisplayMode::SelectedTeacher);
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 void TimetablePage::showDates() {

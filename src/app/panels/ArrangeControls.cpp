@@ -58,7 +58,7 @@ ArrangeControls::ArrangeControls(Session &session, QWidget *parent)
     , m_stop(new CircleButton(QStringLiteral("Circle2"), QStringLiteral("◼"),
                               QStringLiteral("Стоп"), this))
     , m_revert(new CircleButton(QStringLiteral("Circle3"), QStringLiteral("🠔"),
-                                QStringLiteral("Венуть предыдущий вариант"), this,
+                                QStringLiteral("Вернуть предыдущий вариант"), this,
                                 pictures::backArrow(CircleButton::Diameter / 2))) {
     setObjectName(QStringLiteral("arrangeControls"));
     resize(Width, Height);

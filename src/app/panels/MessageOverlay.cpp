@@ -138,6 +138,8 @@ bool MessageOverlay::ask(const QString &question) {
     QEventLoop loop;
     PendingQuestion pending{question, &loop};
     m_questions << &pending;
+    if (m_questions.size() == 1)
+        Q_EMIT questionsPending(true);
     m_formEnable(false);
     setOpenPanelsEnabled(false);
     showQuestion(question);
@@ -153,6 +155,7 @@ bool MessageOverlay::ask(const QString &question) {
         m_questionBox->hide();
         if (!m_infoBox->isVisible())
             restoreAfterPanel();
+        Q_EMIT questionsPending(false);
     }
     return pending.yes;
 }

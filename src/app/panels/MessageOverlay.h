@@ -44,6 +44,8 @@ public:
 Q_SIGNALS:
     // The button of a fatal message was pressed: the program ends at once.
     void terminateRequested();
+    // A question opened while none was open (true), or the last open one was answered.
+    void questionsPending(bool pending);
 
 private:
     struct PendingQuestion {

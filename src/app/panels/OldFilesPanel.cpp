@@ -34,7 +34,7 @@ OldFilesPanel::OldFilesPanel(const Session &session, UserPrompts &prompts,
             &OldFilesPanel::Image21Click);
 
     auto *text = new QLabel(
-        QStringLiteral("Выберете дату до которой необходимо удалить файлы расписания"), body());
+        QStringLiteral("Выберите дату до которой необходимо удалить файлы расписания"), body());
     text->setGeometry(10, 8, Width - 20, 40);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);

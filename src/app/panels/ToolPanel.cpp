@@ -81,9 +81,11 @@ void ToolPanel::buildDisplayGroup() {
     m_idle->move(10, 24);
     m_clashes = new QRadioButton(QStringLiteral("совпадения"), m_display);
     m_clashes->setObjectName(QStringLiteral("sRadioButton2"));
+    m_clashes->setToolTip(QStringLiteral("Показать совпадения уроков (F8)"));
     m_clashes->move(10, 52);
     m_selectedTeacher = new QRadioButton(QStringLiteral("выбранного учителя"), m_display);
     m_selectedTeacher->setObjectName(QStringLiteral("sRadioButton4"));
+    m_selectedTeacher->setToolTip(QStringLiteral("Показать предметы выбранного учителя (F9)"));
     m_selectedTeacher->move(10, 78);
     m_noColour = new QRadioButton(QStringLiteral("не выделять цветом"), m_display);
     m_noColour->setObjectName(QStringLiteral("sRadioButton3"));
@@ -134,7 +136,7 @@ void ToolPanel::buildActionsGroup() {
     m_buttons.value(Tool::OpenFolder)->setHint(QStringLiteral("Открыть папку с расписанием"));
     m_buttons.value(Tool::Clear)->setHint(QStringLiteral("Очистить"));
     m_buttons.value(Tool::TeacherHours)
-        ->setHint(QStringLiteral("Расчитать количество часов каждого учителя за день"));
+        ->setHint(QStringLiteral("Рассчитать количество часов каждого учителя за день"));
 
     m_datePanel = new QWidget(m_actions);
     m_datePanel->setObjectName(QStringLiteral("Rectangle13"));
@@ -172,8 +174,8 @@ void ToolPanel::TextKnop(Mode mode, const QDate &target) {
                             : QStringLiteral("Сохранить сетку"));
     button(Tool::HoursReport)
         ->setHint(timetable
-                      ? QStringLiteral("Расчитать количество выданных часов за указанный период")
-                      : QStringLiteral("Расчитать количество выданных часов за неделю"));
+                      ? QStringLiteral("Рассчитать количество выданных часов за указанный период")
+                      : QStringLiteral("Рассчитать количество выданных часов за неделю"));
     button(Tool::FromTemplate)
         ->setHint(timetable ? QStringLiteral("Загрузить расписание на \r\n") + day2(target) +
                                   QStringLiteral("\r\nиз сетки")
@@ -208,6 +210,16 @@ void ToolPanel::showDisplayOptions() {
     m_clashes->setChecked(m_session.displayMode == DisplayMode::Clashes);
     m_selectedTeacher->setChecked(m_session.displayMode == DisplayMode::SelectedTeacher);
     m_noColour->setChecked(m_session.displayMode == DisplayMode::None);
+}
+
+void ToolPanel::tickDisplayOption(DisplayMode mode) {
+    QRadioButton *option = m_noColour;
+    if (mode == DisplayMode::Clashes)
+        option = m_clashes;
+    else if (mode == DisplayMode::SelectedTeacher)
+        option = m_selectedTeacher;
+    if (option->isEnabled())
+        option->setChecked(true);
 }
 
 void ToolPanel::centreToolArea() {

@@ -61,6 +61,8 @@ public:
     void setGroupsEnabled(bool enabled);
     // The display options as the session holds them, without reporting them as ticked.
     void showDisplayOptions();
+    // Ticks the option of mode as a click on it does, unless the options are disabled.
+    void tickDisplayOption(DisplayMode mode);
 
 Q_SIGNALS:
     void toolClicked(kranvel::Tool tool);
