@@ -189,6 +189,7 @@ private Q_SLOTS:
     void reportOverDays();
     void reportOfTheTemplate();
     void reportSavedAsSpreadsheet();
+    void failedReportWorkbookLeavesNothing();
 
 private:
     // Runs the tool in folder, with the guard's lock in a temporary folder of its own;
@@ -877,6 +878,30 @@ void TestCli::reportSavedAsSpreadsheet() {
              QStringLiteral("Не удалось прочитать и не учтены: 14.05.2025"));
     QCOMPARE(sheet.lastRow(), 10);
     QCOMPARE(sheet.lastColumn(), 4);
+}
+
+void TestCli::failedReportWorkbookLeavesNothing() {
+#ifdef Q_OS_UNIX
+    School school;
+    QVERIFY(school.isValid());
+    QVERIFY(school.writeDay(Tuesday, checkedDay));
+    const QMap<QString, QByteArray> before = snapshot(school.path());
+
+    const Run result = run(reportRange + QStringList{QStringLiteral("--xlsx"),
+                                                     QStringLiteral("отчеты/май/отчет.xlsx")},
+                           school.path(), smallDisk);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.startsWith(
+                 QStringLiteral("Не удалось сохранить файл ") +
+                 QDir::toNativeSeparators(
+                     QDir(school.path()).filePath(QStringLiteral("отчеты/май/отчет.xlsx")))),
+             qPrintable(result.err));
+    // Not even the folders made for the workbook are left.
+    QVERIFY(snapshot(school.path()) == before);
+#else
+    QSKIP("the disk is made small on Unix only");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCli)
