@@ -8,7 +8,9 @@
 // run then goes on with the next pass. K = 0 means no cap.
 
 #include "AnswerYes.h"
+#include "arrange/ArrangeLimits.h"
 #include "arrange/AutoArrange.h"
+#include "arrange/DayOptimiser.h"
 #include "model/Session.h"
 
 #include <QFile>
@@ -33,6 +35,8 @@ struct Options {
     int passes = 0;
     quint32 seed = 0;
     int maxSteps = -1;
+    bool optimise = false;
+    int timeLimitMs = 1000;
 };
 
 int usage() {
@@ -54,6 +58,13 @@ bool parseOptions(const QStringList &args, Options *options) {
             seedGiven = ok;
         } else if (a == QLatin1String("--max-steps") && hasValue) {
             options->maxSteps = args.at(++k).toInt(&ok);
+        } else if (a == QLatin1String("--method") && hasValue) {
+            const QString method = args.at(++k);
+            ok = method == QLatin1String("passes") || method == QLatin1String("optimise");
+            options->optimise = method == QLatin1String("optimise");
+        } else if (a == QLatin1String("--time-limit-ms") && hasValue) {
+            options->timeLimitMs = args.at(++k).toInt(&ok);
+            ok = ok && options->timeLimitMs > 0;
         } else if (a == QLatin1String("--out") && hasValue) {
             options->out = args.at(++k);
         } else if (!a.startsWith(QLatin1String("--")) && options->instance.isEmpty()) {
@@ -64,6 +75,8 @@ bool parseOptions(const QStringList &args, Options *options) {
         if (!ok)
             return false;
     }
+    if (options->optimise)
+        return !options->instance.isEmpty() && seedGiven;
     return !options->instance.isEmpty() && options->passes >= 1 && seedGiven &&
            options->maxSteps >= 0;
 }
@@ -189,6 +202,27 @@ double milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The optimising arrangement: every better day found, then the best day into the grid.
+void runOptimise(const Options &options, Session *session) {
+    const DaySnapshot start = DaySnapshot::capture(session->grid);
+    DayOptimiser optimiser(start, ArrangeLimits::fromSession(*session), options.seed);
+    std::printf("start: idle %d, %s\n", optimiser.startIdle(),
+                optimiser.startAcceptable() ? "acceptable" : "not acceptable");
+    OptimiseLimits limits;
+    limits.time = std::chrono::milliseconds(options.timeLimitMs);
+    optimiser.run(limits, nullptr, [](const OptimiseProgress &p) {
+        std::printf("%8lld ms %12lld steps: idle %d\n", qint64(p.elapsed.count()), p.steps,
+                    p.bestIdle);
+    });
+    if (optimiser.found()) {
+        std::printf("best idle %d after %lld steps\n", optimiser.bestIdle(), optimiser.steps());
+    } else {
+        std::printf("no acceptable day after %lld steps; clashes remain for %s\n",
+                    optimiser.steps(), qPrintable(optimiser.clashingTeachers().join(", ")));
+    }
+    optimiser.bestDay().show(session->grid);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -206,6 +240,14 @@ int main(int argc, char **argv) {
         !loadInstance(instance, &session, &error)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(options.instance), qPrintable(error));
         return 2;
+    }
+    if (options.optimise) {
+        runOptimise(options, &session);
+        if (!options.out.isEmpty() && !writeDay(instance, session.grid, options.out, &error)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(options.out), qPrintable(error));
+            return 2;
+        }
+        return 0;
     }
     session.max_prohod = options.passes;
 

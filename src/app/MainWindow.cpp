@@ -9,6 +9,7 @@
 #include "app/pages/LessonEntryHandlers.h"
 #include "app/pages/LoadPage.h"
 #include "app/pages/SettingsPage.h"
+#include "app/pages/TeacherWeekCommands.h"
 #include "app/pages/TimetablePage.h"
 #include "app/pages/WindowChecks.h"
 #include "app/panels/ArrangeControls.h"
@@ -17,6 +18,7 @@
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/OldFilesPanel.h"
 #include "app/panels/OverlayPanel.h"
+#include "app/panels/TeacherWeekPanel.h"
 #include "app/widgets/TabStrip.h"
 #include "app/widgets/WeekdayStrip.h"
 #include "db/BlockedSubjects.h"
@@ -27,6 +29,7 @@
 #include "db/Workspace.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/GridGeometry.h"
+#include "timetable/LegacyImport.h"
 #include "timetable/SchoolStartup.h"
 #include "timetable/SecondShift.h"
 #include "timetable/TabEntry.h"
@@ -80,6 +83,8 @@ void MainWindow::buildWindow() {
         layout->addWidget(page, 1);
     layout->addStretch(0);
     m_oldFiles = new OldFilesPanel(m_session, *m_overlay, formEnable, root);
+    // A message over the teacher's week leaves the week usable when it closes.
+    m_overlay->registerEditorPanel(m_page->teacherWeek()->weekPanel());
 
     m_progress = new ArrangeProgressPanel(root);
     m_runner = std::make_unique<ArrangeRunner>(m_session, *m_overlay);
@@ -145,7 +150,8 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_page->setToolPanelShown(false);
     m_page->TextKnop();
 
-    loadSettings();
+    QString importError;
+    loadSettings(importOldData(&importError));
 
     // The grid, the window's width with the grid's, the template, the window's height.
     loadTeachersAndGrid(m_session, *m_database, StoredSubjects::Rebuild);
@@ -162,6 +168,9 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_page->tools()->showDisplayOptions();
 
     showTodaysTimetable();
+    // A failed import is what the user must read first: today's file may only fail after it.
+    if (!importError.isEmpty())
+        m_overlay->inform(importError, MessageKind::Error);
     m_page->placeFrameAndMemo();
     enablePages();
     EnabledKomponent(true);
@@ -214,20 +223,36 @@ void MainWindow::buildPages(const StartupOptions &options) {
             &ArrangeProgressPanel::setPasses);
 }
 
+// The one-time import of the older files, marked done in the same transaction (it runs
+// whole here, before the settings are read, instead of leaving the template to a later
+// step). A failure leaves its one sentence in error and start-up goes on with the data as
+// it was. Returns the server password found in the old settings.
+QString MainWindow::importOldData(QString *error) {
+    LegacyImport import(m_session, *m_database);
+    return import.run(error) ? import.password() : QString();
+}
+
 // LoadSetDB with zapret = 1, so that the controls do not write back what they are given.
-// The server password comes from the credential store; one found in the clear moves there.
-void MainWindow::loadSettings() {
+// The server password comes from the credential store; one found in the old settings or in
+// the clear moves there.
+void MainWindow::loadSettings(const QString &importedPassword) {
     SettingsStore &store = m_settingsPage->store();
     m_session.zapret = 1;
     store.LoadSetDB();
     m_settingsPage->showSettings();
+    m_page->tools()->arrangeControls()->showChoices();
     m_session.zapret = 0;
 
     const QString clearText = store.clearTextPassword();
-    if (clearText.isEmpty())
+    const QString found = importedPassword.isEmpty() ? clearText : importedPassword;
+    if (found.isEmpty()) {
         m_serverPassword->load();
-    else
-        m_serverPassword->adopt(clearText, [&store] { store.forgetClearTextPassword(); });
+        return;
+    }
+    m_serverPassword->adopt(found, [&store, clearText] {
+        if (!clearText.isEmpty())
+            store.forgetClearTextPassword();
+    });
 }
 
 void MainWindow::updateTimetableAvailability() {
@@ -350,9 +375,21 @@ void MainWindow::connectArrangement() {
     ArrangeRunner *runner = m_runner.get();
     connect(controls, &ArrangeControls::startRequested, runner, &ArrangeRunner::Circle1Click);
     connect(controls, &ArrangeControls::stopRequested, runner, &ArrangeRunner::Circle2Click);
-    connect(controls, &ArrangeControls::revertRequested, runner, &ArrangeRunner::Circle3Click);
+    // A run and a revert are each one step of the day's history.
+    connect(controls, &ArrangeControls::revertRequested, this, [this, runner] {
+        m_page->history().begin();
+        runner->Circle3Click();
+        m_page->history().commit();
+    });
     connect(m_progress, &ArrangeProgressPanel::stopRequested, runner, &ArrangeRunner::Circle2Click);
     connect(runner, &ArrangeRunner::runStarted, this, &MainWindow::onArrangementStarted);
+    connect(runner, &ArrangeRunner::searchStarted, this, [this] {
+        onArrangementStarted(1);
+        m_progress->beginSearch();
+    });
+    connect(runner, &ArrangeRunner::searchProgress, m_progress, &ArrangeProgressPanel::showText);
+    connect(controls, &ArrangeControls::minimumIdleToggled, this,
+            [this](bool on) { m_settingsPage->store().setMinimumIdle(on); });
     connect(runner, &ArrangeRunner::passStarted, m_progress, &ArrangeProgressPanel::showPass);
     connect(runner, &ArrangeRunner::dayShown, m_page, &TimetablePage::refresh);
     connect(runner, &ArrangeRunner::runEnded, this, &MainWindow::onArrangementEnded);
@@ -361,6 +398,7 @@ void MainWindow::connectArrangement() {
 }
 
 void MainWindow::onArrangementStarted(int passes) {
+    m_page->history().begin();
     m_page->entry()->hidePickLists();
     EnabledKomponent(false);
     m_progress->begin(passes);
@@ -369,6 +407,7 @@ void MainWindow::onArrangementStarted(int passes) {
 
 // After a run or a revert: the controls idle again, "совпадения" ticked, the day redrawn.
 void MainWindow::onArrangementEnded() {
+    m_page->history().commit();
     m_progress->hide();
     EnabledKomponent(true);
     m_page->tools()->showDisplayOptions();

@@ -81,7 +81,8 @@ private:
     void FormCreate(const StartupOptions &options);
     bool openWorkspace();
     void buildPages(const StartupOptions &options);
-    void loadSettings();
+    QString importOldData(QString *error);
+    void loadSettings(const QString &importedPassword);
     void NachSost();
     void showTodaysTimetable();
     void enablePages();

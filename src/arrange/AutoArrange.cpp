@@ -1,6 +1,7 @@
 #include "arrange/AutoArrange.h"
 
 #include "arrange/ArrangeLimits.h"
+#include "arrange/ArrangeObstacles.h"
 #include "arrange/ArrangeSearch.h"
 #include "arrange/ChooserRaise.h"
 #include "editing/IdlePeriods.h"
@@ -58,8 +59,14 @@ bool AutoArrange::refusesEmptyDay(UserPrompts &prompts) const {
 bool AutoArrange::start(UserPrompts &prompts, quint32 seed) {
     if (isRunning() || refusesEmptyDay(prompts))
         return false;
-    // Lessons after "максимум уроков" would never be searched: the chooser goes up first.
+    // Lessons after "максимум уроков" would never be searched: the chooser goes up first,
+    // and the day is judged with it raised.
     const ChooserRaise raise = raiseForLessonsAfter(m_session);
+    const QString obstacle = ArrangeObstacles::find(m_session, raise.cbox12, raise.cbox22);
+    if (!obstacle.isEmpty()) {
+        prompts.inform(obstacle, MessageKind::Warning);
+        return false;
+    }
     if (!prompts.ask(raise.text() + startQuestion))
         return false;
     raise.apply(m_session);
@@ -207,8 +214,11 @@ bool AutoArrange::revert(UserPrompts &prompts) {
     m_ishod.show(m_session.grid);
     m_session.displayMode = DisplayMode::Clashes;
     redoMarks();
-    if (m_session.checks)
+    if (m_session.checks) {
         m_session.checks->applySubjectLocks();
+        // The idle markers of the arranged day would be left on the day put back.
+        m_session.checks->refreshIdleMarkers();
+    }
     m_canRevert = false;
     prompts.inform(revertedMessage);
     return true;

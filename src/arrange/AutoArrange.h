@@ -45,9 +45,9 @@ public:
     ~AutoArrange();
     Q_DISABLE_COPY_MOVE(AutoArrange)
 
-    // Circle1Click up to the first pass: refuses an empty grid, asks, then begins. Lessons
-    // after "максимум уроков" raise the chooser to the last row used; the question says so.
-    // False when nothing started.
+    // Circle1Click up to the first pass: refuses an empty grid and a day that cannot be
+    // arranged, asks, then begins. Lessons after "максимум уроков" raise the chooser to the
+    // last row used; the question says so. False when nothing started.
     bool start(UserPrompts &prompts, quint32 seed = ArrangeRandom::clockSeed());
 
     // True, after the message "Заполните расписание", when every lesson cell is empty.

@@ -2,6 +2,7 @@
 
 #include "cli/ArrangeCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ExportTemplateCommand.h"
 #include "cli/ReportCommand.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ExportTemplateCommand>());
     commands.push_back(std::make_unique<ReportCommand>());
+    commands.push_back(std::make_unique<DemoCommand>());
     return commands;
 }
 

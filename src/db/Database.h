@@ -24,6 +24,7 @@ public:
     Database &operator=(const Database &) = delete;
 
     QString path() const { return m_path; }
+    UserPrompts *prompts() const { return m_prompts; }
     void setPrompts(UserPrompts *prompts) { m_prompts = prompts; }
     QString lastError() const { return m_lastError; }
 

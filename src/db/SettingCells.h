@@ -31,6 +31,7 @@ inline constexpr SettingCell RoomsToTemplateExport{"set_3", 1}; // CheckBox5
 inline constexpr SettingCell KeepWindowHeight{"set_3", 2};      // CheckBox6
 inline constexpr SettingCell ColumnWidth{"set_3", 4};           // TrackBar3
 inline constexpr SettingCell CapitalClassLetters{"set_3", 5};   // RadioButton9 / RadioButton10
+inline constexpr SettingCell MinimumIdle{"set_3", 6}; // CheckBox7 "Минимум окон"
 } // namespace settingCells
 
 } // namespace kranvel

@@ -62,7 +62,7 @@ bool SettingsStore::LoadSetDB() {
     s.classNamesInRow = readNumber(ClassNamesInRow, 1) != 0;
     s.roomsFromTemplate = readNumber(RoomsFromTemplate, 0) != 0;
     s.animateMoves = readNumber(AnimateMoves, 0) != 0;
-    m_session.max_ur = std::clamp(readNumber(LessonsPerDay, MinLessons), MinLessons, MaxLessons);
+    m_session.max_ur = lessonsPerDay();
     m_session.max_ur_staroe = m_session.max_ur;
     m_session.vt_sm_y = std::max(0, readNumber(SecondShiftRow, 0));
     m_session.vt_sm_x = std::max(0, readNumber(SecondShiftColumn, 0));
@@ -74,7 +74,12 @@ bool SettingsStore::LoadSetDB() {
     s.columnWidth =
         std::clamp(readNumber(ColumnWidth, MinColumnWidth), MinColumnWidth, MaxColumnWidth);
     s.capitalClassLetters = readNumber(CapitalClassLetters, 0) != 0;
+    s.minimumIdle = readNumber(MinimumIdle, 0) != 0;
     return listsOk;
+}
+
+int SettingsStore::lessonsPerDay() {
+    return std::clamp(readNumber(settingCells::LessonsPerDay, MinLessons), MinLessons, MaxLessons);
 }
 
 bool SettingsStore::setServerHost(const QString &host) {
@@ -160,6 +165,11 @@ bool SettingsStore::setColumnWidth(int width) {
 bool SettingsStore::setCapitalClassLetters(bool on) {
     m_session.settings.capitalClassLetters = on;
     return writeFlag(settingCells::CapitalClassLetters, on);
+}
+
+bool SettingsStore::setMinimumIdle(bool on) {
+    m_session.settings.minimumIdle = on;
+    return writeFlag(settingCells::MinimumIdle, on);
 }
 
 QString SettingsStore::clearTextPassword() {

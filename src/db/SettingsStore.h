@@ -28,6 +28,8 @@ public:
     // LoadSetDB: the room list, the blocked subjects and the ticks of the subject lock list,
     // then every setting in its fixed order, empty cells giving their defaults.
     bool LoadSetDB();
+    // The stored number of lessons per day as LoadSetDB applies it.
+    int lessonsPerDay();
 
     bool setServerHost(const QString &host);
     bool setServerPort(const QString &text);
@@ -46,6 +48,7 @@ public:
     bool setKeepWindowHeight(bool on);
     bool setColumnWidth(int width);
     bool setCapitalClassLetters(bool on);
+    bool setMinimumIdle(bool on); // "Минимум окон" of the arrangement group
 
     // A server password found in the clear in its cell (older data), and its removal once
     // the password is kept elsewhere.

@@ -24,7 +24,7 @@ constexpr SettingRow initialSettings[TemplateSchema::SettingRows] = {
     {"", "6", ""},   // 3: server address; lessons per day
     {"", "0", "55"}, // 4: port; second-shift start row; column width
     {"", "0", "0"},  // 5: login; first-shift columns; class letter case
-    {"", "0", ""},   // 6: password (never stored here); second shift
+    {"", "0", "0"},  // 6: password (never stored here); second shift; fewest idle periods
     {"0", "0", ""},  // 7: use server; shifts in one table
     {"1", "", ""},   // 8: portrait
     {"1", "1", ""},  // 9: class names in a row; passes

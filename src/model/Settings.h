@@ -20,6 +20,7 @@ struct Settings {
     bool keepWindowHeight = false;      // set_3/2
     int columnWidth = 55;               // set_3/4, 55..80 in steps of 5
     bool capitalClassLetters = false;   // set_3/5
+    bool minimumIdle = false;           // set_3/6, "Минимум окон" of the arrangement
 };
 
 } // namespace kranvel

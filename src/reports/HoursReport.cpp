@@ -35,15 +35,20 @@ bool RaspVipLoad(Session &session, Database &db, const QString &s, HoursTable &t
     TextLines lines;
     if (!TextLines::read(path, &lines, error))
         return false;
-    if (lines.line(0) != QLatin1String(CurrentFormatVersion)) {
+    if (!isCurrentFormat(lines.line(0))) {
         if (!olderFormat(lines.line(0))) {
             *error = QStringLiteral("файл не похож на расписание");
             return false;
         }
-        if (oldFormat == OldFormat::KeepFile)
-            lines = TextLines(windowsLines(convertedTimetable(session, db, lines)));
-        else if (!StaroeRaspConvert(session, db, s, error) || !TextLines::read(path, &lines, error))
+        if (oldFormat == OldFormat::KeepFile) {
+            QStringList converted;
+            if (!convertedTimetable(session, db, lines, &converted, error))
+                return false;
+            lines = TextLines(windowsLines(converted));
+        } else if (!StaroeRaspConvert(session, db, s, error) ||
+                   !TextLines::read(path, &lines, error)) {
             return false;
+        }
     }
 
     const int maxUr = session.grid.rowCount();

@@ -7,7 +7,10 @@
 
 namespace kranvel {
 
-TextLines::TextLines(const QByteArray &bytes) {
+TextLines::TextLines(const QByteArray &content) {
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    m_utf8 = content.startsWith(utf8Mark);
+    const QByteArray bytes = m_utf8 ? content.mid(utf8Mark.size()) : content;
     if (bytes.isEmpty())
         return;
     m_lines = bytes.split('\n');
@@ -19,23 +22,32 @@ TextLines::TextLines(const QByteArray &bytes) {
     }
 }
 
-bool TextLines::read(const QString &path, TextLines *lines, QString *error) {
+bool readFile(const QString &path, QByteArray *bytes, QString *error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    *bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         *error = file.errorString();
         return false;
     }
+    return true;
+}
+
+bool TextLines::read(const QString &path, TextLines *lines, QString *error) {
+    QByteArray bytes;
+    if (!readFile(path, &bytes, error))
+        return false;
     *lines = TextLines(bytes);
     return true;
 }
 
 QString TextLines::line(int index) const {
-    return index >= 0 && index < count() ? fromWindows1251(m_lines.at(index)) : QString();
+    if (index < 0 || index >= count())
+        return QString();
+    return m_utf8 ? QString::fromUtf8(m_lines.at(index)) : fromWindows1251(m_lines.at(index));
 }
 
 QString TextLines::next() {

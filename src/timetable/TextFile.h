@@ -7,7 +7,8 @@
 namespace kranvel {
 
 // The lines of a Windows-1251 text file: a line ends at LF and a CR before it is dropped;
-// reading past the end gives empty lines.
+// reading past the end gives empty lines. A file that starts with the UTF-8 byte-order mark
+// was saved by an editor as UTF-8: the mark is dropped and the lines are read as UTF-8.
 class TextLines {
 public:
     TextLines() = default;
@@ -26,7 +27,11 @@ public:
 private:
     QByteArrayList m_lines;
     int m_position = 0;
+    bool m_utf8 = false;
 };
+
+// The whole content of a file; false with the reason when it cannot be read.
+bool readFile(const QString &path, QByteArray *bytes, QString *error);
 
 // The text before the first terminator of line, which loses that text and the terminator;
 // an empty field when the line holds no terminator.

@@ -42,6 +42,28 @@ QString timetableFile(const QDate &date) {
     return QStringLiteral("r_data/") + DateShort(date) + QStringLiteral(".ini");
 }
 
+bool isCurrentFormat(const QString &firstLine) {
+    qsizetype end = firstLine.size();
+    while (end > 0 && firstLine.at(end - 1).isSpace())
+        --end;
+    return QStringView(firstLine).left(end) == QLatin1String(CurrentFormatVersion);
+}
+
+QStringList timetableLines(const QStringList &classNames, const QList<QStringList> &lessons,
+                           const QList<QStringList> &rooms, const QString &note) {
+    QStringList lines{
+        QLatin1String(CurrentFormatVersion),
+        fieldsLine({QString::number(lessons.size()), QString::number(classNames.size())},
+                   FieldTerminator),
+        fieldsLine(classNames, FieldTerminator)};
+    for (const QStringList &row : lessons)
+        lines << fieldsLine(row, FieldTerminator);
+    for (const QStringList &row : rooms)
+        lines << fieldsLine(row, FieldTerminator);
+    lines << noteLine(note);
+    return lines;
+}
+
 bool parseTimetable(TextLines lines, int maxUr, int klassvis, bool rooms, TMasRecord2 *buffer,
                     QString *error) {
     const int columns = qMax(klassvis, 0);
@@ -89,22 +111,22 @@ bool RaspSave(Session &session, UserPrompts &prompts, const QString &s, const QS
             cell.lesson.clear();
     });
 
-    QStringList lines{
-        QLatin1String(CurrentFormatVersion),
-        fieldsLine({QString::number(rows), QString::number(columns)}, FieldTerminator)};
     QStringList names;
     for (int k = 0; k < columns; ++k)
         names << session.mas_Klass.value(k).value(1);
-    lines << fieldsLine(names, FieldTerminator);
-    for (const bool lessons : {true, false}) {
-        for (int i = 1; i <= rows; ++i) {
-            QStringList texts;
-            for (int j = 1; j <= columns; ++j)
-                texts << (lessons ? grid.cell(i, j).lesson : grid.cell(i, j).room);
-            lines << fieldsLine(texts, FieldTerminator);
+    QList<QStringList> lessons;
+    QList<QStringList> rooms;
+    for (int i = 1; i <= rows; ++i) {
+        QStringList rowLessons;
+        QStringList rowRooms;
+        for (int j = 1; j <= columns; ++j) {
+            rowLessons << grid.cell(i, j).lesson;
+            rowRooms << grid.cell(i, j).room;
         }
+        lessons << rowLessons;
+        rooms << rowRooms;
     }
-    lines << noteLine(grid.note);
+    const QStringList lines = timetableLines(names, lessons, rooms, grid.note);
 
     QString error;
     if (!writeLines(QDir(session.adr).filePath(s), lines, &error)) {
@@ -124,11 +146,14 @@ bool RaspLoad(Session &session, Database &db, UserPrompts &prompts, const QStrin
     QString error;
     TextLines lines;
     bool ok = TextLines::read(path, &lines, &error);
-    if (ok && lines.line(0) != QLatin1String(CurrentFormatVersion)) {
-        if (oldFormat == OldFormat::RewriteFile)
+    if (ok && !isCurrentFormat(lines.line(0))) {
+        if (oldFormat == OldFormat::RewriteFile) {
             ok = StaroeRaspConvert(session, db, s, &error) && TextLines::read(path, &lines, &error);
-        else
-            lines = TextLines(windowsLines(convertedTimetable(session, db, lines)));
+        } else {
+            QStringList converted;
+            ok = convertedTimetable(session, db, lines, &converted, &error);
+            lines = TextLines(windowsLines(converted));
+        }
     }
     if (ok)
         ok = ZapolnitMasRasp(session, lines, zagruz_kab, &error);

@@ -21,6 +21,15 @@ inline constexpr QChar FieldTerminator = QLatin1Char('#');
 // The file of a date relative to the workspace: "r_data/dd.MM.yyyy.ini".
 QString timetableFile(const QDate &date);
 
+// True when the first line of a file is the version line of the current format; spaces an
+// editor left after it do not make the file an older one.
+bool isCurrentFormat(const QString &firstLine);
+
+// The lines of a timetable file of the classes: lessons[i][k] and rooms[i][k] are the texts
+// of lesson row i + 1 and class k, the note's lines are joined by "\n".
+QStringList timetableLines(const QStringList &classNames, const QList<QStringList> &lessons,
+                           const QList<QStringList> &rooms, const QString &note);
+
 // Parses the lines of a timetable file into buffer, shaped 2 * maxUr + 2 rows by klassvis + 1
 // columns: row 0 the class names, rows 1..maxUr the lessons, rows maxUr + 1..2 * maxUr the
 // rooms (left empty unless rooms are wanted), row 2 * maxUr + 1 column 1 the note line.

@@ -69,7 +69,9 @@ public:
         click(cell);
         typeText(editor(), text);
     }
-    void key(Qt::Key key) const { QTest::keyClick(editor(), key); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QTest::keyClick(editor(), key, modifiers);
+    }
 
     // Answers the next question, noting its text in asked.
     void answerNext(bool yes) {

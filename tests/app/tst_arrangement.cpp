@@ -32,6 +32,8 @@ private Q_SLOTS:
     void stopEndsARunThatCannotSucceed_data();
     void stopEndsARunThatCannotSucceed();
     void choosersFollowTheSession();
+    void minimumIdleRunsTheSearch();
+    void impossibleDayIsExplainedAtStart();
     void questionPausesTheRun();
     void revertIsOffAfterTheClassesChange();
 };
@@ -258,7 +260,8 @@ void TestArrangement::stopEndsARunThatCannotSucceed_data() {
     QTest::newRow("closing the window") << QStringLiteral("close") << 2 << false;
 }
 
-// Иванов's two locked lessons in lesson 1 clash for ever.
+// Иванов's locked lesson 1 in 5а and the locked lessons 2 and 3 of 5б leave 5б's
+// mathematics only lesson 1, where Иванов already teaches: the clash stays for ever.
 void TestArrangement::stopEndsARunThatCannotSucceed() {
     QFETCH(QString, stopper);
     QFETCH(int, passes);
@@ -276,7 +279,8 @@ void TestArrangement::stopEndsARunThatCannotSucceed() {
     school.fill(ClashingDay);
     DayGrid &grid = school.session().grid;
     grid.lock(1, 1);
-    grid.lock(1, 2);
+    grid.lock(2, 2);
+    grid.lock(3, 2);
     school.window().timetablePage()->refresh();
     QTest::mouseClick(school.window().timetablePage()->panelToggle(), Qt::LeftButton);
 
@@ -330,9 +334,10 @@ void TestArrangement::stopEndsARunThatCannotSucceed() {
     QVERIFY(!outcomes.first().acceptable);
     for (qsizetype p = 1; p < outcomes.size(); ++p)
         QCOMPARE(outcomes.at(p).sum, -1);
-    QVERIFY(grid.cell(1, 1).locked() && grid.cell(1, 2).locked());
+    QVERIFY(grid.cell(1, 1).locked() && grid.cell(2, 2).locked() && grid.cell(3, 2).locked());
     QCOMPARE(grid.cell(1, 1).lesson, QStringLiteral("Математика"));
-    QCOMPARE(grid.cell(1, 2).lesson, QStringLiteral("Математика"));
+    QCOMPARE(grid.cell(2, 2).lesson, QStringLiteral("Русский язык"));
+    QCOMPARE(grid.cell(3, 2).lesson, QStringLiteral("Физика"));
     if (stopper == QLatin1String("close"))
         return;
 
@@ -415,6 +420,65 @@ void TestArrangement::choosersFollowTheSession() {
         QCOMPARE(chooser(choosers[k])->count(), 9);
         QCOMPARE(chooser(choosers[k])->currentIndex(), session.*values[k]);
     }
+}
+
+// "Минимум окон" is a stored setting; with it Start searches for the fewest idle periods,
+// shows its progress, reports the idle totals before and after, and Revert undoes it.
+void TestArrangement::minimumIdleRunsTheSearch() {
+    School school;
+    WindowDriver &d = school.driver();
+    auto *box = d.find<QCheckBox>("CheckBox7");
+    QCOMPARE(box->text(), QStringLiteral("Минимум окон"));
+    QVERIFY(!box->isChecked());
+    box->click();
+    QVERIFY(school.session().settings.minimumIdle);
+    {
+        Database db(school.folder() + QStringLiteral("/data.bcs"));
+        QCOMPARE(
+            db.SchitDan(QStringLiteral("set_3"), QStringLiteral("Setting"), QStringLiteral("6"), 0),
+            QStringLiteral("1"));
+    }
+
+    // Кузнецов teaches lessons 1 and 3: one idle period that an exchange in 6а removes.
+    const Day idleDay{
+        {"Физика", "Русский язык", "Математика"},
+        {"Русский язык", "Математика"},
+        {"Математика", "География", "Биология"},
+    };
+    school.fill(idleDay);
+    DayGrid &grid = school.session().grid;
+    const QList<CellState> before = cellsOf(grid);
+    school.start();
+    QVERIFY(!box->isEnabled());
+    QVERIFY(d.find("Rct_PrBar2")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!school.runner().isRunning(), 60000);
+    QVERIFY(!d.find("Rct_PrBar2")->isVisible());
+    QCOMPARE(d.message(), QStringLiteral("Готово!\nОкон было 1, стало 0"));
+    QCOMPARE(teacherClashes(grid), 0);
+    d.closeMessage();
+    QVERIFY(box->isEnabled());
+    QVERIFY(school.enabled("Circle3"));
+
+    d.answerNext(true);
+    d.click("Circle3");
+    QCOMPARE(cellsOf(grid), before);
+    d.closeMessage();
+    QVERIFY(!school.enabled("Circle3"));
+}
+
+// Two locked lessons of Иванов in lesson 1: Start says so and asks nothing.
+void TestArrangement::impossibleDayIsExplainedAtStart() {
+    School school;
+    WindowDriver &d = school.driver();
+    school.fill(ClashingDay);
+    school.session().grid.lock(1, 1);
+    school.session().grid.lock(1, 2);
+    d.click("Circle1");
+    QVERIFY(!school.runner().isRunning());
+    QCOMPARE(d.message(), QStringLiteral("У учителя Иванов И.И. два заблокированных урока на 1-м "
+                                         "уроке: в классах 5а и 5б"));
+    d.closeMessage();
+    QVERIFY(school.enabled("Circle1"));
 }
 
 // The closing question opened while a short run goes on: the run waits for the answer

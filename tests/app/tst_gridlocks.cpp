@@ -339,12 +339,14 @@ void TestGridLocks::menuItemsAndHelp() {
     };
     for (const auto &[name, text] : texts)
         QCOMPARE(menu->action(name)->text(), text);
-    // The teacher's week belongs to the template tab and is not ready yet.
-    QVERIFY(!menu->action("MenuItem25")->isVisible());
-    QVERIFY(!menu->action("MenuItem25")->isEnabled());
-    QCOMPARE(menu->action("MenuItem25")->toolTip(), ToolButton::unavailableText());
+    // The teacher's week belongs to the template tab.
+    for (const char *name : {"MenuItem24", "MenuItem25", "MenuItem1"})
+        QVERIFY(!menu->action(name)->isVisible());
     w.ui->openTab(Mode::Template);
-    QVERIFY(menu->action("MenuItem25")->isVisible());
+    for (const char *name : {"MenuItem24", "MenuItem25", "MenuItem1"})
+        QVERIFY(menu->action(name)->isVisible());
+    QVERIFY(menu->action("MenuItem25")->isEnabled());
+    QCOMPARE(menu->action("MenuItem1")->text(), QStringLiteral("Перенести"));
 
     choose(w, lesson(1, 1), "MenuItem2");
     QCOMPARE(w.ui->message(),

@@ -1,10 +1,16 @@
 #include "app/FakeCredentialStore.h"
 #include "app/MainWindow.h"
+#include "app/ServerPassword.h"
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/OverlayPanel.h"
 #include "app/widgets/TabStrip.h"
+#include "db/Database.h"
 #include "db/SingleInstanceGuard.h"
+#include "model/AllowedText.h"
+#include "timetable/TimetableFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +27,8 @@ private Q_SLOTS:
     void firstStartInAnEmptyFolder();
     void closingAsksFirst();
     void secondInstanceOnlySaysSo();
+    void olderFilesImportedOnce();
+    void brokenOlderFileSaysWhichLine();
 };
 
 namespace {
@@ -29,6 +37,30 @@ namespace {
 StartupOptions optionsFor(const QTemporaryDir &dir) {
     static kranvel::test::FakeCredentialStore credentials;
     return {dir.path(), dir.filePath(QStringLiteral("guard.lock")), &credentials};
+}
+
+void writeOldFile(const QTemporaryDir &dir, const QString &name, const QStringList &lines) {
+    QVERIFY(QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path()));
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const QString &line : lines)
+        file.write(toWindows1251(line) + "\r\n");
+}
+
+// A workspace of the older program: settings with seven lessons and a password, two
+// classes with their teachers, Monday's template and today's timetable in the older format.
+void writeOlderWorkspace(const QTemporaryDir &dir) {
+    writeOldFile(
+        dir, QStringLiteral("setting.ini"),
+        {"101", "102", "~end~", "~end~", "", "", "", "старый пароль", "", "", "", "", "", "7"});
+    writeOldFile(dir, QStringLiteral("nagruz.ini"),
+                 {"5 а|5 б|", "Иванова А.П.|Математика;|Музыка;|",
+                  "Петров С.И.|Музыка;|Математика;|", "~end~"});
+    writeOldFile(dir, QStringLiteral("setka/Понедельник.ini"),
+                 {"1|Математика|Музыка|", "2|Музыка|Математика|"});
+    writeOldFile(
+        dir, timetableFile(QDate::currentDate()),
+        {"1|Музыка|Математика|", "2|Математика|Музыка|", "101|102|", "|101|", "Линейка|", "~end~"});
 }
 
 } // namespace
@@ -116,6 +148,62 @@ void TestMainWindow::secondInstanceOnlySaysSo() {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(terminate.size(), 1);
     QVERIFY(window.close());
+}
+
+void TestMainWindow::olderFilesImportedOnce() {
+    QTemporaryDir dir;
+    writeOlderWorkspace(dir);
+    const QString today = timetableFile(QDate::currentDate());
+    QFile original(dir.filePath(today));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray originalBytes = original.readAll();
+    kranvel::test::FakeCredentialStore store;
+    for (int start = 1; start <= 2; ++start) {
+        MainWindow window({dir.path(), dir.filePath(QStringLiteral("guard.lock")), &store});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.overlay()->infoBox()->isVisible());
+        const Session &session = window.session();
+        QCOMPARE(session.mas_Klass.size(), 2);
+        QCOMPARE(session.mas_Klass.at(1).at(1), QStringLiteral("5б"));
+        QCOMPARE(session.mas_Ped.size(), 2);
+        QCOMPARE(session.mas_kab, (QStringList{"101", "102"}));
+        QCOMPARE(session.max_ur, 7);
+        QCOMPARE(session.Setka[1].SetkaMasUr.at(2).at(2), QStringLiteral("Математика"));
+        QVERIFY(window.tabStrip()->button(Mode::Timetable)->isEnabled());
+        QVERIFY(window.findChild<QWidget *>(QStringLiteral("Tab_1"))->isVisible());
+        // Today's older timetable is shown, converted, its original kept.
+        QCOMPARE(session.grid.cell(1, 1).lesson, QStringLiteral("Музыка"));
+        QCOMPARE(session.grid.cell(2, 2).room, QStringLiteral("101"));
+        QCOMPARE(session.grid.cell(1, 2).teacher, QStringLiteral("Петров С.И."));
+        QFile kept(dir.filePath(today + ".old"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), originalBytes);
+        // The password is in the credential store only.
+        QCOMPARE(window.serverPassword()->password(), QStringLiteral("старый пароль"));
+        QCOMPARE(store.secrets.values(), QStringList{QStringLiteral("старый пароль")});
+        Database *db = window.database();
+        QCOMPARE(db->SchitDan("set_1", "Setting", "6", 0), QString());
+        QCOMPARE(db->SchitDan("set_1", "Setting", "1", 0), QStringLiteral("1"));
+    }
+}
+
+void TestMainWindow::brokenOlderFileSaysWhichLine() {
+    QTemporaryDir dir;
+    writeOlderWorkspace(dir);
+    writeOldFile(dir, QStringLiteral("nagruz.ini"),
+                 {"5 а|5 б|", "Иванова А.П.|Математика;|Музыка;|", "|Музыка;|Математика;|"});
+    MainWindow window(optionsFor(dir));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.overlay()->infoBox()->isVisible());
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label10"))->text(),
+             QStringLiteral("Старые данные не перенесены: файл nagruz.ini, строка 3 — у учителя "
+                            "нет имени."));
+    QVERIFY(window.session().mas_Klass.isEmpty());
+    QVERIFY(window.session().mas_kab.isEmpty());
+    QCOMPARE(window.database()->SchitDan("set_1", "Setting", "1", 0), QStringLiteral("0"));
+    QVERIFY(!window.tabStrip()->button(Mode::Timetable)->isEnabled());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -25,7 +25,7 @@ class TestSettingsPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void settingsSurviveARestart();
-    void startupWritesNothing();
+    void startupWritesOnlyTheImportMark();
     void emptyCellsShowDefaults();
     void lessonsPerDayReshapeTheTemplate();
     void rooms();
@@ -55,6 +55,12 @@ void writeCell(const QTemporaryDir &dir, SettingCell cell, const QString &value)
     Database db(databasePath(dir));
     QVERIFY(db.ZapisDan(QStringLiteral("Setting"), QLatin1String(cell.column), value,
                         QString::number(cell.row)));
+}
+
+// The cells after a start-up: only the mark of the one-time import (set_1/1) is written.
+TMasRecord2 importMarked(TMasRecord2 cells) {
+    cells[0][1] = QStringLiteral("1");
+    return cells;
 }
 
 int templateRows(MainWindow &window, const QString &table) {
@@ -117,7 +123,7 @@ void TestSettingsPage::settingsSurviveARestart() {
     QVERIFY(s.settings.roomsFromTemplate && s.settings.roomsToTemplateExport);
 }
 
-void TestSettingsPage::startupWritesNothing() {
+void TestSettingsPage::startupWritesOnlyTheImportMark() {
     QTemporaryDir dir;
     prepareWorkspace(dir);
     writeCell(dir, settingCells::Passes, QStringLiteral("7"));
@@ -132,7 +138,7 @@ void TestSettingsPage::startupWritesNothing() {
         QVERIFY(ui.find<QRadioButton>("RadioButton2")->isChecked());
         QCOMPARE(ui.find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("7"));
     }
-    QCOMPARE(settingCells(dir), before);
+    QCOMPARE(settingCells(dir), importMarked(before));
 }
 
 void TestSettingsPage::emptyCellsShowDefaults() {
@@ -165,7 +171,7 @@ void TestSettingsPage::emptyCellsShowDefaults() {
         QVERIFY(!ui.find("GroupBox3")->isEnabled());
         QCOMPARE(ui.window->session().max_ur, 6);
     }
-    QCOMPARE(settingCells(dir), before);
+    QCOMPARE(settingCells(dir), importMarked(before));
 }
 
 void TestSettingsPage::lessonsPerDayReshapeTheTemplate() {

@@ -269,20 +269,30 @@ void TestTimetablePage::toolButtonsPerMode() {
     QTest::mouseClick(toggle, Qt::LeftButton);
     QCOMPARE(toggle->text(), QStringLiteral("△ Панель инструментов"));
 
-    const QList<Tool> order{
-        Tool::HoursReport, Tool::TeacherHours, Tool::FromTemplate,      Tool::Clear,
-        Tool::Save,        Tool::WordExport,   Tool::SpreadsheetExport, Tool::Publish,
-        Tool::Withdraw,    Tool::OpenFolder};
+    const QList<Tool> order{Tool::HoursReport,
+                            Tool::TeacherHours,
+                            Tool::FromTemplate,
+                            Tool::Clear,
+                            Tool::Save,
+                            Tool::WordExport,
+                            Tool::SpreadsheetExport,
+                            Tool::Publish,
+                            Tool::Withdraw,
+                            Tool::OpenFolder,
+                            Tool::Undo,
+                            Tool::Redo};
     for (int k = 0; k < order.size(); ++k) {
         QVERIFY(tool(window, order.at(k))->isVisible());
         QCOMPARE(tool(window, order.at(k))->x(), 10 + 40 * k);
     }
-    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("sGroupBox4"))->width(), 410);
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("sGroupBox4"))->width(), 490);
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("sDateTimePicker2"))->isVisible());
     const QString d = window.findChild<DatePicker *>(QStringLiteral("sDateTimePicker3"))
                           ->date()
                           .toString(QStringLiteral("dd.MM.yyyy"));
     QCOMPARE(tool(window, Tool::Save)->hint(), QStringLiteral("Сохранить расписание на \r\n") + d);
+    QCOMPARE(tool(window, Tool::Undo)->hint(), QStringLiteral("Отменить"));
+    QCOMPARE(tool(window, Tool::Redo)->hint(), QStringLiteral("Повторить"));
 
     // Later features are present but say that they are not available.
     for (Tool later : {Tool::Publish, Tool::Withdraw}) {
@@ -309,14 +319,14 @@ void TestTimetablePage::toolButtonsPerMode() {
     const QList<std::pair<Tool, int>> places{
         {Tool::HoursReport, 10}, {Tool::TeacherHours, 50}, {Tool::Clear, 90},
         {Tool::Save, 130},       {Tool::WordExport, 170},  {Tool::SpreadsheetExport, 210},
-        {Tool::OpenFolder, 250}};
+        {Tool::OpenFolder, 250}, {Tool::Undo, 290},        {Tool::Redo, 330}};
     for (const auto &[which, left] : places) {
         QVERIFY(tool(window, which)->isVisible());
         QCOMPARE(tool(window, which)->x(), left);
     }
     for (Tool hidden : {Tool::FromTemplate, Tool::Publish, Tool::Withdraw})
         QVERIFY(!tool(window, hidden)->isVisible());
-    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("sGroupBox4"))->width(), 290);
+    QCOMPARE(window.findChild<QGroupBox *>(QStringLiteral("sGroupBox4"))->width(), 370);
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("sDateTimePicker2"))->isVisible());
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("sMemo1"))->isVisible());
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("RctSet"))->isVisible());

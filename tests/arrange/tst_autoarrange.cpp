@@ -246,9 +246,9 @@ void TestAutoArrange::lockedLeftHandLessonMovesItsPartner() {
 
 void TestAutoArrange::stoppedSinglePassIsScoredAndChosen() {
     // Two locked lessons of A in lesson 3 can never pass; they are left where they are.
+    // Start would refuse the day and say why; begin() runs it as it stands.
     Fixture f({{"B", "C", "*A", "D"}, {"E", "F", "*A", "G"}, {"H", "A"}});
-    f.prompts.answer({true});
-    QVERIFY(f.arrange.start(f.prompts, 3));
+    f.arrange.begin(3);
     QCOMPARE(f.arrange.progressText(), QStringLiteral("Проход 0 из 1"));
     for (int step = 0; step < 25; ++step)
         QCOMPARE(f.arrange.advance(), AutoArrange::Event::Step);
@@ -276,8 +276,7 @@ void TestAutoArrange::stopDuringPassTwoOfFive() {
     Fixture f({{"B", "C", "*A", "D"}, {"E", "F", "*A", "G"}, {"H", "A"}});
     f.session.max_prohod = 5;
     f.arrange.setStepCap(10);
-    f.prompts.answer({true});
-    QVERIFY(f.arrange.start(f.prompts, 9));
+    f.arrange.begin(9);
     while (f.arrange.advance() != AutoArrange::Event::PassEnded) {
     }
     QCOMPARE(f.arrange.advance(), AutoArrange::Event::Step);
@@ -387,7 +386,8 @@ void TestAutoArrange::revertRestoresTheDayBeforeTheRun() {
     f.prompts.answer({true});
     QVERIFY(f.arrange.revert(f.prompts));
     QCOMPARE(DaySnapshot::capture(f.session.grid), before);
-    QCOMPARE(f.checks.calls, QStringList{"locks"});
+    // The idle markers are those of the day put back, not of the arranged one.
+    QCOMPARE(f.checks.calls, (QStringList{"locks", "idle"}));
     QCOMPARE(f.session.displayMode, DisplayMode::Clashes);
     QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Готово"));
     QVERIFY(!f.arrange.canRevert());
@@ -452,11 +452,11 @@ void TestAutoArrange::clashesAfterTheSearchedRowsAreNamed() {
 }
 
 // Two locked lessons of A in lesson 3 clash for good; every pass is capped, none stopped.
+// Start would refuse the day and say why; begin() runs it as it stands.
 void TestAutoArrange::noAcceptablePassIsNeverDone() {
     Fixture f({{"B", "C", "*A", "D"}, {"E", "F", "*A", "G"}, {"H", "A"}});
     f.session.max_prohod = 2;
-    f.prompts.answer({true});
-    QVERIFY(f.arrange.start(f.prompts, 6));
+    f.arrange.begin(6);
     f.arrange.setStepCap(20);
     while (f.arrange.advance() != AutoArrange::Event::Finished) {
     }

@@ -5,8 +5,11 @@
 #include "support/OfficeFiles.h"
 #include "support/SchoolBuilder.h"
 #include "support/TestWorkspace.h"
+#include "timetable/DemoSchool.h"
+#include "timetable/DemoWorkspace.h"
 #include "timetable/GridShape.h"
 #include "timetable/TimetableFile.h"
+#include "timetable/Weekdays.h"
 #include "timetable/WeeklyTemplate.h"
 
 #include <QDirIterator>
@@ -190,6 +193,7 @@ private Q_SLOTS:
     void reportOfTheTemplate();
     void reportSavedAsSpreadsheet();
     void failedReportWorkbookLeavesNothing();
+    void demoWritesASchoolOnce();
 
 private:
     // Runs the tool in folder, with the guard's lock in a temporary folder of its own;
@@ -549,6 +553,7 @@ void TestCli::helpAndVersion() {
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains(QStringLiteral("\n  check ")));
     QVERIFY(help.out.contains(QStringLiteral("\n  arrange ")));
+    QVERIFY(help.out.contains(QStringLiteral("\n  demo ")));
 
     const QList<std::pair<QString, QString>> own{
         {QStringLiteral("check"), QStringLiteral("--date ДАТА")},
@@ -902,6 +907,33 @@ void TestCli::failedReportWorkbookLeavesNothing() {
 #else
     QSKIP("the disk is made small on Unix only");
 #endif
+}
+
+// The demo school lands in the folder with this week's days, Wednesday's to repair; a second
+// run leaves it alone.
+void TestCli::demoWritesASchoolOnce() {
+    const Run made = run({QStringLiteral("demo"), QStringLiteral("школа")}, m_tmp->path());
+    QCOMPARE(made.err, QString());
+    QCOMPARE(made.status, 0);
+    const QString folder = m_tmp->filePath(QStringLiteral("школа"));
+    QCOMPARE(made.out, QStringLiteral("Демонстрационная школа записана в %1\n")
+                           .arg(QDir::toNativeSeparators(folder)));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/dataDemo.bcs")));
+
+    const QDate monday = demoWeekMonday(QDate::currentDate());
+    for (int day = 1; day <= DemoSchool::SchoolDays; ++day) {
+        const Run check = run({QStringLiteral("--workspace"), folder, QStringLiteral("check"),
+                               QStringLiteral("--date"), DateShort(monday.addDays(day - 1))},
+                              m_tmp->path());
+        QCOMPARE(check.err, QString());
+        QCOMPARE(check.status, day == DemoSchool::DayToRepair ? 1 : 0);
+    }
+
+    const Run again = run({QStringLiteral("demo"), folder}, m_tmp->path());
+    QCOMPARE(again.status, 2);
+    QCOMPARE(again.out, QString());
+    QVERIFY2(again.err.contains(QStringLiteral("dataDemo.bcs")), qPrintable(again.err));
+    QCOMPARE(again.err.count(QLatin1Char('\n')), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -44,6 +44,7 @@ void TestSettingsStore::emptyCellsGiveDefaults() {
     session.settings.classNamesInRow = false;
     session.settings.columnWidth = 70;
     session.settings.useServer = true;
+    session.settings.minimumIdle = true;
     QVERIFY(SettingsStore(session, school.db()).LoadSetDB());
 
     QCOMPARE(session.max_ur, 6);
@@ -55,6 +56,7 @@ void TestSettingsStore::emptyCellsGiveDefaults() {
     QVERIFY(!session.settings.useServer);
     QVERIFY(!session.settings.shiftsInOneTable);
     QVERIFY(!session.settings.capitalClassLetters);
+    QVERIFY(!session.settings.minimumIdle);
     QCOMPARE(session.settings.serverPort, 0);
     QCOMPARE(session.vt_sm_x, 0);
     QCOMPARE(session.vt_sm_y, 0);
@@ -83,6 +85,7 @@ void TestSettingsStore::valuesAreReadBack() {
         QVERIFY(store.setKeepWindowHeight(true));
         QVERIFY(store.setColumnWidth(75));
         QVERIFY(store.setCapitalClassLetters(true));
+        QVERIFY(store.setMinimumIdle(true));
     }
     Session &s = school.session;
     QVERIFY(SettingsStore(s, school.db()).LoadSetDB());
@@ -93,6 +96,8 @@ void TestSettingsStore::valuesAreReadBack() {
     QVERIFY(s.settings.roomsFromTemplate && s.settings.animateMoves && s.settings.secondShift);
     QVERIFY(s.settings.shiftsInOneTable && s.settings.roomsToTemplateExport);
     QVERIFY(s.settings.keepWindowHeight && s.settings.capitalClassLetters);
+    QVERIFY(s.settings.minimumIdle);
+    QCOMPARE(cellText(school.db(), settingCells::MinimumIdle), QStringLiteral("1"));
     QCOMPARE(s.vt_sm_y, 2);
     QCOMPARE(s.vt_sm_x, 3);
     QCOMPARE(s.max_prohod, 25);
@@ -111,7 +116,7 @@ void TestSettingsStore::flagsAreNotWrittenWhileApplying_data() {
     const char *names[] = {"use server",          "portrait",        "class names in a row",
                            "rooms from template", "animate",         "second shift",
                            "one table",           "rooms to export", "window height",
-                           "column width",        "capital letters"};
+                           "column width",        "capital letters", "minimum idle"};
     for (int i = 0; i < int(std::size(names)); ++i)
         QTest::newRow(names[i]) << i;
 }
@@ -133,6 +138,7 @@ void TestSettingsStore::flagsAreNotWrittenWhileApplying() {
         [](SettingsStore &s) { return s.setKeepWindowHeight(true); },
         [](SettingsStore &s) { return s.setColumnWidth(80); },
         [](SettingsStore &s) { return s.setCapitalClassLetters(true); },
+        [](SettingsStore &s) { return s.setMinimumIdle(true); },
     };
     auto cells = [&] {
         return school.db().readColumns(

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void oneDayInTheRange();
     void daysAddUpAndDaysWithoutFilesAreSilent();
     void olderFormatIsConvertedOnceAndCounted();
+    void spacesAfterTheVersionKeepTheFile();
     void classesMatchedByShownName_data();
     void classesMatchedByShownName();
     void rowsInCodeUnitOrder();
@@ -112,11 +113,22 @@ void TestHoursReport::olderFormatIsConvertedOnceAndCounted() {
     QCOMPARE(lines(first), (QStringList{"Математика:2,0", "Физика:0,1", "Химия:1,0"}));
     const QByteArray converted = fileBytes(school, Monday);
     QVERIFY(converted.startsWith("ver.2.0\r\n6#2#\r\n"));
+    QVERIFY(school.fileBytes(dayFile(Monday) + ".old").startsWith("1|"));
 
     // From now on the file is in the current format and stays as it is.
     const HoursTable second = datedHours(school.session, school.ws.db(), Monday, Monday.addDays(1));
     QCOMPARE(lines(second), lines(first));
     QCOMPARE(fileBytes(school, Monday), converted);
+}
+
+void TestHoursReport::spacesAfterTheVersionKeepTheFile() {
+    WorkspaceSchool school({"5а", "5б"}, 6);
+    const QByteArray bytes = toWindows1251(
+        QStringLiteral("ver.2.0  \r\n1#2#\r\n5а#5б#\r\nМатематика#Физика#\r\n##\r\n\r\n"));
+    writeFile(school, Monday, bytes);
+    const HoursTable table = datedHours(school.session, school.ws.db(), Monday, Monday);
+    QCOMPARE(lines(table), (QStringList{"Математика:1,0", "Физика:0,1"}));
+    QCOMPARE(fileBytes(school, Monday), bytes);
 }
 
 void TestHoursReport::classesMatchedByShownName_data() {

@@ -27,6 +27,11 @@ private Q_SLOTS:
     void singleSpaceIsSavedEmpty();
     void olderFormatIsConvertedOnFirstRead_data();
     void olderFormatIsConvertedOnFirstRead();
+    void olderFormatWithoutClassesIsLeftAlone();
+    void keptCopyIsNeverReplaced_data();
+    void keptCopyIsNeverReplaced();
+    void currentFormatDespiteEditorMarks_data();
+    void currentFormatDespiteEditorMarks();
     void failedWriteKeepsTheOldFile();
     void unreadableFileLeavesTheGridCleared_data();
     void unreadableFileLeavesTheGridCleared();
@@ -257,10 +262,83 @@ void TestTimetableFile::olderFormatIsConvertedOnFirstRead() {
         converted << "##";
     converted << "Заметка|";
     QCOMPARE(school.fileBytes(DayFile), crlfLines(converted));
+    QCOMPARE(school.fileBytes(DayFile + ".old"), old);
 
     // From now on it is a file of the current format.
     QVERIFY(school.load());
     QCOMPARE(school.fileBytes(DayFile), crlfLines(converted));
+    QCOMPARE(school.fileBytes(DayFile + ".old"), old);
+}
+
+namespace {
+
+const QByteArray OlderDay =
+    crlfLines({"1|Математика|Литература|", "2| |Физика|", "12|24|", " |31|", "Заметка|", "~end~"});
+
+} // namespace
+
+void TestTimetableFile::olderFormatWithoutClassesIsLeftAlone() {
+    School school(QStringList{}, 6);
+    writeBytes(school.ws, DayFile, OlderDay);
+    QVERIFY(!school.load());
+    QCOMPARE(school.fileBytes(DayFile), OlderDay);
+    QCOMPARE(school.fileBytes(DayFile + ".old"), OlderDay);
+    QCOMPARE(school.ws.prompts.messages.size(), 1);
+    QVERIFY(school.ws.prompts.lastMessage().contains("хотя бы один класс"));
+
+    // Once a class exists the file is converted, the copy kept as it was.
+    QVERIFY(addClass(school.ws.db(), "5а"));
+    QVERIFY(loadSchool(school.session, school.ws.db(), school.ws.path(), 6));
+    QVERIFY(school.load());
+    QCOMPARE(school.session.grid.cell(1, 1).lesson, QStringLiteral("Математика"));
+    QCOMPARE(school.fileBytes(DayFile + ".old"), OlderDay);
+}
+
+void TestTimetableFile::keptCopyIsNeverReplaced_data() {
+    QTest::addColumn<QByteArray>("copy");
+    QTest::addColumn<bool>("converted");
+    QTest::newRow("a copy of the same file") << OlderDay << true;
+    QTest::newRow("a copy of another file") << crlfLines({"1|Химия|", "~end~"}) << false;
+}
+
+void TestTimetableFile::keptCopyIsNeverReplaced() {
+    QFETCH(QByteArray, copy);
+    QFETCH(bool, converted);
+    School school({"5а", "5б"}, 6);
+    writeBytes(school.ws, DayFile, OlderDay);
+    writeBytes(school.ws, DayFile + ".old", copy);
+    QCOMPARE(school.load(), converted);
+    QCOMPARE(school.fileBytes(DayFile + ".old"), copy);
+    QCOMPARE(school.fileBytes(DayFile).startsWith("ver.2.0\r\n"), converted);
+    if (!converted) {
+        QCOMPARE(school.fileBytes(DayFile), OlderDay);
+        QVERIFY(school.ws.prompts.lastMessage().contains("05.03.2025.ini.old"));
+    }
+}
+
+// An editor may put a byte-order mark before the text (and then writes UTF-8) or leave
+// spaces after the version: the file is still of the current format and is not rewritten.
+void TestTimetableFile::currentFormatDespiteEditorMarks_data() {
+    QTest::addColumn<QByteArray>("content");
+    QStringList spaced = exampleLines();
+    spaced.first() = "ver.2.0  \t";
+    QTest::newRow("spaces after the version") << crlfLines(spaced);
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + exampleLines().join("\r\n").toUtf8() + "\r\n";
+}
+
+void TestTimetableFile::currentFormatDespiteEditorMarks() {
+    QFETCH(QByteArray, content);
+    School school({"5а", "5б"}, 6);
+    writeBytes(school.ws, DayFile, content);
+    QVERIFY(school.load());
+    const DayGrid &grid = school.session.grid;
+    QCOMPARE(grid.cell(1, 1).lesson, QStringLiteral("Математика"));
+    QCOMPARE(grid.cell(1, 2).lesson, QStringLiteral("Литература"));
+    QCOMPARE(grid.cell(1, 2).room, QStringLiteral("24"));
+    QCOMPARE(grid.note, QStringLiteral("Сокращенный день"));
+    QCOMPARE(school.fileBytes(DayFile), content);
+    QVERIFY(!QFile::exists(school.ws.filePath(DayFile + ".old")));
 }
 
 void TestTimetableFile::failedWriteKeepsTheOldFile() {

@@ -15,6 +15,14 @@ bool isColumnKey(int key) {
            key == Qt::Key_Enter;
 }
 
+// The undo and redo keys of the day grid, which the edit leaves to the window.
+bool isHistoryKey(const QKeyEvent *event) {
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           event->keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 } // namespace
 
 CellEditor::CellEditor(QWidget *parent)
@@ -23,6 +31,15 @@ CellEditor::CellEditor(QWidget *parent)
     setAlignment(Qt::AlignCenter);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     hide();
+}
+
+bool CellEditor::event(QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        isHistoryKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void CellEditor::keyPressEvent(QKeyEvent *event) {
@@ -35,6 +52,8 @@ void CellEditor::keyPressEvent(QKeyEvent *event) {
 
 void CellEditor::keyReleaseEvent(QKeyEvent *event) {
     event->accept();
+    if (isHistoryKey(event))
+        return;
     Q_EMIT keyReleased(event->key());
 }
 

@@ -19,6 +19,7 @@ Q_SIGNALS:
     void contextMenuRequested(QPoint globalPos);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

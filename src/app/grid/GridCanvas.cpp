@@ -76,6 +76,26 @@ QRect GridCanvas::cellRect(const CellRef &cell) const {
                                          : roomRect(cell.row, cell.column);
 }
 
+void GridCanvas::setFloating(const QList<FloatingCell> &cells) {
+    m_floating = cells;
+    update();
+}
+
+const FloatingCell *GridCanvas::floatingCell(int row, int column) const {
+    for (qsizetype k = m_floating.size() - 1; k >= 0; --k) {
+        const FloatingCell &cell = m_floating.at(k);
+        if (cell.row == row && cell.column == column)
+            return &cell;
+    }
+    return nullptr;
+}
+
+QRect GridCanvas::shownCellRect(const CellRef &cell) const {
+    const QRect rect = cellRect(cell);
+    const FloatingCell *floating = floatingCell(cell.row, cell.column);
+    return floating ? rect.translated(0, floating->top - g::lessonTop(cell.row)) : rect;
+}
+
 bool GridCanvas::cellAt(QPoint pos, CellRef *cell) const {
     const DayGrid &grid = m_session.grid;
     const int w = columnWidth();
@@ -134,20 +154,35 @@ void GridCanvas::paintEvent(QPaintEvent *event) {
     const int firstRow = qMax(1, rowAt(area.top()) - 1);
     const int lastRow = qMin(grid.rowCount(), rowAt(area.bottom()) + 1);
     for (int i = firstRow; i <= lastRow; ++i) {
-        for (int j = firstColumn; j <= lastColumn; ++j)
-            paintCell(p, i, j);
+        for (int j = firstColumn; j <= lastColumn; ++j) {
+            if (!floatingCell(i, j))
+                paintCell(p, i, j);
+        }
     }
 
     if (m_frameShown && m_frameRow >= 1 && m_frameRow <= grid.rowCount() && m_frameColumn >= 1 &&
         m_frameColumn <= grid.klassvis()) {
+        const FloatingCell *floating = floatingCell(m_frameRow, m_frameColumn);
+        const int top = floating ? floating->top - 1 : g::frameTop(m_frameRow);
         p.setPen(FrameColor);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(g::frameLeft(w, m_frameColumn), g::frameTop(m_frameRow),
-                         g::frameWidth(w) - 1, g::FrameHeight - 1));
+        p.drawRect(
+            QRect(g::frameLeft(w, m_frameColumn), top, g::frameWidth(w) - 1, g::FrameHeight - 1));
+    }
+
+    // The floating cells lie over everything else, the selection frame included.
+    for (const FloatingCell &cell : std::as_const(m_floating)) {
+        if (cell.row < 1 || cell.row > grid.rowCount() || cell.column < 1 ||
+            cell.column > grid.klassvis())
+            continue;
+        p.save();
+        p.translate(0, cell.top - g::lessonTop(cell.row));
+        paintCell(p, cell.row, cell.column, cell.marker);
+        p.restore();
     }
 }
 
-void GridCanvas::paintCell(QPainter &p, int row, int column) {
+void GridCanvas::paintCell(QPainter &p, int row, int column, bool withMarker) {
     const GridCell &cell = m_session.grid.cell(row, column);
     const QRect lesson = lessonRect(row, column);
     const QRect room = roomRect(row, column);
@@ -173,7 +208,7 @@ void GridCanvas::paintCell(QPainter &p, int row, int column) {
     p.setPen(argb(cell.roomColor));
     drawCellText(p, room, cell.room);
 
-    if (cell.idleShown) {
+    if (cell.idleShown && withMarker) {
         const QRectF marker = g::idleMarkerRect(columnWidth(), row, column);
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -198,11 +233,21 @@ void GridCanvas::mousePressEvent(QMouseEvent *event) {
     Q_EMIT cellPressed(cell, event->button(), event->position().toPoint());
 }
 
+void GridCanvas::mouseMoveEvent(QMouseEvent *event) {
+    if (m_pressed.isValid() && event->buttons() != Qt::NoButton)
+        Q_EMIT pressedMouseMoved(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
 void GridCanvas::mouseReleaseEvent(QMouseEvent *event) {
     CellRef cell;
-    if (m_pressed.isValid() && cellAt(event->position().toPoint(), &cell) && cell == m_pressed)
-        Q_EMIT cellReleased(cell, event->button());
+    const QPoint pos = event->position().toPoint();
+    const CellRef pressed = m_pressed;
     m_pressed = CellRef();
+    if (pressed.isValid())
+        Q_EMIT pressReleased(pos, event->button());
+    if (pressed.isValid() && cellAt(pos, &cell) && cell == pressed)
+        Q_EMIT cellReleased(cell, event->button());
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -52,6 +52,7 @@ GridView::GridView(Session &session, QWidget *parent)
     m_memo->hide();
     m_canvas->setMouseTracking(true);
     m_canvas->installEventFilter(this);
+    m_editor->installEventFilter(this);
 
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
         m_header->setOffset(value);
@@ -65,6 +66,9 @@ GridView::GridView(Session &session, QWidget *parent)
     connect(m_canvas, &GridCanvas::cellReleased, this, &GridView::onCellReleased);
     connect(m_canvas, &GridCanvas::cellDoubleClicked, this, &GridView::onCellDoubleClicked);
     connect(m_canvas, &GridCanvas::cellContextMenuRequested, this, &GridView::onContextMenu);
+    connect(m_canvas, &GridCanvas::pressedMouseMoved, this,
+            [this](QPoint pos) { Q_EMIT pressedMouseMoved(pos.y()); });
+    connect(m_canvas, &GridCanvas::pressReleased, this, [this] { Q_EMIT pressReleased(); });
     connect(m_editor, &CellEditor::textEdited, this, &GridView::onTextEdited);
     connect(m_editor, &CellEditor::keyReleased, this, &GridView::onEditorKey);
     connect(m_editor, &CellEditor::clicked, this,
@@ -102,8 +106,15 @@ bool GridView::isShown(const CellRef &cell) const {
     return cell.part == CellPart::Room || !grid.cell(cell.row, cell.column).locked();
 }
 
-void GridView::placeEditor(const CellRef &cell) {
+void GridView::setEditCell(const CellRef &cell) {
+    const bool left = m_editCell.isValid() && !(m_editCell == cell);
     m_editCell = cell;
+    if (left)
+        Q_EMIT editCellLeft();
+}
+
+void GridView::placeEditor(const CellRef &cell) {
+    setEditCell(cell);
     const bool lesson = cell.part == CellPart::Lesson;
     m_editor->setObjectName(lesson ? QStringLiteral("RaspUr") : QStringLiteral("RaspKab"));
     m_editor->setProperty("row", cell.row);
@@ -120,8 +131,8 @@ void GridView::placeEditor(const CellRef &cell) {
 
 void GridView::syncEditor() {
     if (!isShown(m_editCell)) {
-        m_editCell = CellRef();
         m_editor->hide();
+        setEditCell(CellRef());
         return;
     }
     const GridCell &cell = m_session.grid.cell(m_editCell.row, m_editCell.column);
@@ -130,7 +141,7 @@ void GridView::syncEditor() {
     palette.setColor(QPalette::Base, QColor::fromRgba(lesson ? cell.background : colors::White));
     palette.setColor(QPalette::Text, QColor::fromRgba(lesson ? cell.lessonColor : cell.roomColor));
     m_editor->setPalette(palette);
-    m_editor->setGeometry(m_canvas->cellRect(m_editCell).adjusted(1, 1, -1, -1));
+    m_editor->setGeometry(m_canvas->shownCellRect(m_editCell).adjusted(1, 1, -1, -1));
     const QString &text = lesson ? cell.lesson : cell.room;
     if (m_editor->text() != text) {
         const int caret = m_editor->cursorPosition();
@@ -197,9 +208,16 @@ void GridView::setReadOnly(bool readOnly) {
     m_header->shiftSlider()->setEnabled(!readOnly);
     m_rows->shiftSlider()->setEnabled(!readOnly);
     if (readOnly) {
-        m_editCell = CellRef();
         m_editor->hide();
+        setEditCell(CellRef());
     }
+}
+
+void GridView::setFloating(const QList<FloatingCell> &cells, bool draggingLesson) {
+    m_draggingLesson = draggingLesson;
+    m_canvas->setFloating(cells);
+    if (m_editCell.isValid() && m_editor->isVisible())
+        m_editor->setGeometry(m_canvas->shownCellRect(m_editCell).adjusted(1, 1, -1, -1));
 }
 
 QPoint GridView::cellCentre(const CellRef &cell) const {
@@ -211,7 +229,36 @@ QRect GridView::cellRectIn(const CellRef &cell, const QWidget *target) const {
     return QRect(m_canvas->mapTo(target, rect.topLeft()), rect.size());
 }
 
+// The editor lies over the lesson cell it edits: a press on it is a press on the cell, and
+// while the lesson is dragged the mouse moves the lesson instead of selecting text.
+bool GridView::filterEditorMouse(QEvent *event) {
+    if (m_readOnly || m_editCell.part != CellPart::Lesson)
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint inCanvas = m_editor->mapTo(m_canvas, mouse->position().toPoint());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        Q_EMIT lessonPressed(m_editCell.row, m_editCell.column, mouse->button(),
+                             inCanvas.y() - m_canvas->shownCellRect(m_editCell).top());
+        return false;
+    case QEvent::MouseMove:
+        if (!m_draggingLesson || mouse->buttons() == Qt::NoButton)
+            return false;
+        Q_EMIT pressedMouseMoved(inCanvas.y());
+        return true;
+    case QEvent::MouseButtonRelease:
+        Q_EMIT pressReleased();
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool GridView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_editor &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+         event->type() == QEvent::MouseButtonRelease))
+        return filterEditorMouse(event);
     if (watched == m_canvas && event->type() == QEvent::MouseMove) {
         CellRef cell;
         if (!m_canvas->cellAt(static_cast<QMouseEvent *>(event)->position().toPoint(), &cell))
@@ -226,6 +273,9 @@ void GridView::onCellPressed(const CellRef &cell, Qt::MouseButton button, QPoint
     placeEditor(cell);
     m_editor->setFocus(Qt::MouseFocusReason);
     m_editor->setCursorPosition(m_editor->cursorPositionAt(m_editor->mapFrom(m_canvas, pos)));
+    if (cell.part == CellPart::Lesson)
+        Q_EMIT lessonPressed(cell.row, cell.column, button,
+                             pos.y() - m_canvas->lessonRect(cell.row, cell.column).top());
 }
 
 void GridView::onCellReleased(const CellRef &cell, Qt::MouseButton button) {
@@ -271,6 +321,7 @@ void GridView::onEditorKey(int key) {
 void GridView::onTextEdited(const QString &text) {
     if (!isShown(m_editCell))
         return;
+    Q_EMIT textAboutToChange(m_editCell);
     GridCell &cell = m_session.grid.cell(m_editCell.row, m_editCell.column);
     if (m_editCell.part == CellPart::Lesson)
         cell.lesson = text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/grid/GridCanvas.h"
 #include "app/grid/GridCellRef.h"
 
 #include <QWidget>
@@ -10,7 +11,6 @@ class QScrollArea;
 namespace kranvel {
 
 class CellEditor;
-class GridCanvas;
 class GridHeaderStrip;
 class GridRowStrip;
 struct Session;
@@ -52,6 +52,11 @@ public:
     // While read-only (an arrangement runs) the editor is put away and the cells, their
     // pictures and the second-shift sliders ignore the user.
     void setReadOnly(bool readOnly);
+    bool readOnly() const { return m_readOnly; }
+
+    // Lesson cells drawn away from their rows (a lesson being dragged or gliding); the editor
+    // travels with its cell. While draggingLesson the mouse moves the lesson, not the caret.
+    void setFloating(const QList<FloatingCell> &cells, bool draggingLesson);
 
     // The grid area's point of a cell edit, for tests and pick lists.
     QPoint cellCentre(const CellRef &cell) const;
@@ -74,6 +79,15 @@ Q_SIGNALS:
     void lessonDoubleClicked(int row, int column);
     void roomDoubleClicked(int row, int column);
     void lessonContextMenuRequested(int row, int column, QPoint globalPos);
+    // A mouse button went down on lesson cell (row, column), yInCell pixels below its top;
+    // then the mouse moved to y of the grid area with the button held, and the button was
+    // let go.
+    void lessonPressed(int row, int column, Qt::MouseButton button, int yInCell);
+    void pressedMouseMoved(int y);
+    void pressReleased();
+    // The user is about to change the text of a cell; the editor left the cell it was on.
+    void textAboutToChange(const kranvel::CellRef &cell);
+    void editCellLeft();
     void lockPictureClicked(int row, int column);
     void freezeToggleClicked(int row);
     // The user moved a second-shift slider: first-shift columns, rows the second shift skips.
@@ -98,6 +112,8 @@ private:
     void syncEditor();
     void placeMemo();
     bool isShown(const CellRef &cell) const;
+    void setEditCell(const CellRef &cell);
+    bool filterEditorMouse(QEvent *event);
 
     Session &m_session;
     GridHeaderStrip *m_header;
@@ -109,6 +125,7 @@ private:
     CellRef m_editCell;
     bool m_memoShown = false;
     bool m_readOnly = false;
+    bool m_draggingLesson = false;
 };
 
 } // namespace kranvel

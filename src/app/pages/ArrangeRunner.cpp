@@ -9,14 +9,22 @@ ArrangeRunner::ArrangeRunner(Session &session, UserPrompts &prompts, QObject *pa
     : QObject(parent)
     , m_session(session)
     , m_prompts(prompts)
-    , m_arrange(session) {
+    , m_arrange(session)
+    , m_optimise(session) {
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &ArrangeRunner::tick);
 }
 
 void ArrangeRunner::Circle1Click() {
-    if (isRunning() || !m_arrange.start(m_prompts))
+    if (isRunning())
         return;
+    if (m_session.settings.minimumIdle) {
+        startSearch();
+        return;
+    }
+    if (!m_arrange.start(m_prompts))
+        return;
+    m_optimised = false;
     m_shownPass = 0;
     Q_EMIT runStarted(m_arrange.passCount());
     showDay();
@@ -30,7 +38,7 @@ void ArrangeRunner::Circle2Click() {
 }
 
 void ArrangeRunner::Circle3Click() {
-    if (m_arrange.revert(m_prompts))
+    if (m_optimised ? m_optimise.revert(m_prompts) : m_arrange.revert(m_prompts))
         Q_EMIT reverted();
 }
 
@@ -44,7 +52,36 @@ void ArrangeRunner::setPaused(bool paused) {
         m_timer.start();
 }
 
+void ArrangeRunner::startSearch() {
+    if (!m_optimise.start(m_prompts))
+        return;
+    m_optimised = true;
+    Q_EMIT searchStarted();
+    showDay();
+    if (!m_paused)
+        m_timer.start();
+}
+
+// The best day so far is shown at most every 50 ms, with the time spent and its idle total.
+void ArrangeRunner::searchTick() {
+    const bool goingOn = m_optimise.runFor(Slice);
+    if (!goingOn) {
+        m_timer.stop();
+        m_optimise.finish(m_prompts);
+        Q_EMIT runEnded();
+        return;
+    }
+    if (m_sinceShown.hasExpired(RedrawInterval.count())) {
+        showDay();
+        Q_EMIT searchProgress(m_optimise.progressText());
+    }
+}
+
 void ArrangeRunner::tick() {
+    if (m_optimise.isRunning()) {
+        searchTick();
+        return;
+    }
     const bool passesLeft = m_arrange.runFor(Slice);
     if (m_arrange.currentPass() != m_shownPass) {
         m_shownPass = m_arrange.currentPass();
@@ -62,7 +99,10 @@ void ArrangeRunner::tick() {
 
 // The day being worked on goes into the grid with its clash marks.
 void ArrangeRunner::showDay() {
-    m_arrange.showCurrent();
+    if (m_optimise.isRunning())
+        m_optimise.showCurrent();
+    else
+        m_arrange.showCurrent();
     PoiskUchit(m_session, QString(), 0);
     m_sinceShown.start();
     Q_EMIT dayShown();

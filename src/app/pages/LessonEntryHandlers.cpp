@@ -3,6 +3,7 @@
 #include "app/grid/CellEditor.h"
 #include "app/grid/GridView.h"
 #include "app/grid/PickList.h"
+#include "editing/EditHistory.h"
 #include "editing/GridBounds.h"
 #include "editing/LessonEntry.h"
 #include "editing/PickLists.h"
@@ -37,11 +38,12 @@ EntryKey entryKey(int key) {
 
 } // namespace
 
-LessonEntryHandlers::LessonEntryHandlers(Session &session, UserPrompts &prompts, GridView *grid,
-                                         QWidget *page)
+LessonEntryHandlers::LessonEntryHandlers(Session &session, UserPrompts &prompts,
+                                         EditHistory &history, GridView *grid, QWidget *page)
     : QObject(page)
     , m_session(session)
     , m_prompts(prompts)
+    , m_history(history)
     , m_grid(grid)
     , m_page(page)
     , m_subjects(new PickList(QStringLiteral("ListBox4"), page))
@@ -72,14 +74,27 @@ void LessonEntryHandlers::keepEditorFocus(bool hadFocus, EntryOutcome &outcome) 
 
 void LessonEntryHandlers::UrokKeyUp(int row, int column, int key) {
     const bool hadFocus = m_grid->editor()->hasFocus();
-    EntryOutcome outcome = kranvel::UrokKeyUp(m_session, m_prompts, entryKey(key), row, column);
+    const EntryKey entry = entryKey(key);
+    EntryOutcome outcome;
+    if (entry == EntryKey::F4 || entry == EntryKey::F5)
+        m_history.record({row, column}, [&] {
+            outcome = kranvel::UrokKeyUp(m_session, m_prompts, entry, row, column);
+        });
+    else
+        outcome = kranvel::UrokKeyUp(m_session, m_prompts, entry, row, column);
     Q_EMIT handled(outcome);
     keepEditorFocus(hadFocus, outcome);
 }
 
 void LessonEntryHandlers::KabKeyUp(int row, int column, int key) {
     const bool hadFocus = m_grid->editor()->hasFocus();
-    EntryOutcome outcome = kranvel::KabKeyUp(m_session, entryKey(key), row, column);
+    const EntryKey entry = entryKey(key);
+    EntryOutcome outcome;
+    if (entry == EntryKey::F4 || entry == EntryKey::F5)
+        m_history.record({row, column},
+                         [&] { outcome = kranvel::KabKeyUp(m_session, entry, row, column); });
+    else
+        outcome = kranvel::KabKeyUp(m_session, entry, row, column);
     Q_EMIT handled(outcome);
     keepEditorFocus(hadFocus, outcome);
 }
@@ -154,8 +169,10 @@ void LessonEntryHandlers::ListBox4DblClick(const QString &subject) {
         m_subjects->hide();
         return;
     }
-    EntryOutcome outcome =
-        kranvel::ListBox4DblClick(m_session, m_prompts, cell.row, cell.column, subject);
+    EntryOutcome outcome;
+    m_history.record({cell.row, cell.column}, [&] {
+        outcome = kranvel::ListBox4DblClick(m_session, m_prompts, cell.row, cell.column, subject);
+    });
     m_subjects->hide();
     // The keyboard goes back to the cell that was filled.
     outcome.focus = FocusTarget::LessonCell;
@@ -165,7 +182,10 @@ void LessonEntryHandlers::ListBox4DblClick(const QString &subject) {
 
 void LessonEntryHandlers::ListBox1DblClick(const QString &room) {
     const CellRef cell = m_rooms->cell();
-    EntryOutcome outcome = kranvel::ListBox1DblClick(m_session, cell.row, cell.column, room);
+    EntryOutcome outcome;
+    m_history.record({cell.row, cell.column}, [&] {
+        outcome = kranvel::ListBox1DblClick(m_session, cell.row, cell.column, room);
+    });
     m_rooms->hide();
     outcome.focus = FocusTarget::RoomCell;
     outcome.cell = {cell.row, cell.column};

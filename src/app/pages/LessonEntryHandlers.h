@@ -9,6 +9,7 @@ class QWidget;
 
 namespace kranvel {
 
+class EditHistory;
 class GridView;
 class PickList;
 class UserPrompts;
@@ -20,7 +21,9 @@ struct Session;
 class LessonEntryHandlers : public QObject {
     Q_OBJECT
 public:
-    LessonEntryHandlers(Session &session, UserPrompts &prompts, GridView *grid, QWidget *page);
+    // The locks of the keys and the choices of the pick lists become steps of history.
+    LessonEntryHandlers(Session &session, UserPrompts &prompts, EditHistory &history,
+                        GridView *grid, QWidget *page);
 
     PickList *subjectList() const { return m_subjects; }
     PickList *roomList() const { return m_rooms; }
@@ -50,6 +53,7 @@ private:
 
     Session &m_session;
     UserPrompts &m_prompts;
+    EditHistory &m_history;
     GridView *m_grid;
     QWidget *m_page;
     PickList *m_subjects;

@@ -1,7 +1,5 @@
 #include "app/pages/LessonMenu.h"
 
-#include "app/widgets/ToolButton.h"
-
 namespace kranvel {
 
 namespace {
@@ -37,19 +35,28 @@ LessonMenu::LessonMenu(QWidget *parent)
     addCommand(unlock, "MenuItem20", TeacherText, LessonCommand::UnlockTeacher);
     addCommand(this, "MenuItem2", QStringLiteral("Справка"), LessonCommand::Help);
 
-    // The teacher's week comes with a later version: present, but not yet usable.
+    addSeparator();
+    addCommand(this, "MenuItemUndo", QStringLiteral("Отменить"), LessonCommand::Undo);
+    action("MenuItemUndo")->setShortcut(QKeySequence::Undo);
+    addCommand(this, "MenuItemRedo", QStringLiteral("Повторить"), LessonCommand::Redo);
+    action("MenuItemRedo")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    // The shortcuts belong to the page; the menu only shows them.
+    action("MenuItemUndo")->setShortcutContext(Qt::WidgetShortcut);
+    action("MenuItemRedo")->setShortcutContext(Qt::WidgetShortcut);
+
     QAction *separator = addSeparator();
     separator->setObjectName(QStringLiteral("MenuItem24"));
     m_templateItems << separator;
-    for (const auto &[name, text] : {std::pair{"MenuItem25", QStringLiteral("Расписание учителя")},
-                                     std::pair{"MenuItem1", QStringLiteral("Перенести")}}) {
-        QAction *item = addAction(text);
-        item->setObjectName(QLatin1String(name));
-        item->setEnabled(false);
-        item->setToolTip(ToolButton::unavailableText());
-        m_templateItems << item;
-    }
+    addCommand(this, "MenuItem25", QStringLiteral("Расписание учителя"),
+               LessonCommand::TeacherWeek);
+    addCommand(this, "MenuItem1", QStringLiteral("Перенести"), LessonCommand::MoveLesson);
+    m_templateItems << action("MenuItem25") << action("MenuItem1");
     setTemplateItemsShown(false);
+}
+
+void LessonMenu::setHistoryItemsEnabled(bool undo, bool redo) {
+    action("MenuItemUndo")->setEnabled(undo);
+    action("MenuItemRedo")->setEnabled(redo);
 }
 
 void LessonMenu::addCommand(QMenu *menu, const char *name, const QString &text,

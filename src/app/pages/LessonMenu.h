@@ -15,6 +15,10 @@ enum class LessonCommand {
     UnlockDownLeft, // MenuItem15
     UnlockTeacher,  // MenuItem20
     Help,           // MenuItem2
+    TeacherWeek,    // MenuItem25 "Расписание учителя"
+    MoveLesson,     // MenuItem1 "Перенести"
+    Undo,           // "Отменить"
+    Redo,           // "Повторить"
 };
 
 // PopupMenuRasp: the context menu of lesson cells, lock pictures and lock labels, with the
@@ -27,6 +31,8 @@ public:
 
     // The items of the teacher's week are shown in the template tab only.
     void setTemplateItemsShown(bool shown);
+    // The undo and redo items are usable when there is a step to undo or redo.
+    void setHistoryItemsEnabled(bool undo, bool redo);
 
     QAction *action(const char *name) const;
 

@@ -4,6 +4,7 @@
 #include "app/panels/SubjectLockList.h"
 #include "app/widgets/WaitPicture.h"
 #include "editing/CellLocks.h"
+#include "editing/EditHistory.h"
 #include "editing/GridBounds.h"
 #include "editing/RowFreeze.h"
 #include "editing/SubjectLocks.h"
@@ -21,12 +22,13 @@ const QString HelpText = QStringLiteral(
 
 } // namespace
 
-LockCommands::LockCommands(Session &session, UserPrompts &prompts, GridView *grid,
-                           SubjectLockList *locks, std::function<void(bool)> formEnable,
-                           QWidget *waitHost)
+LockCommands::LockCommands(Session &session, UserPrompts &prompts, EditHistory &history,
+                           GridView *grid, SubjectLockList *locks,
+                           std::function<void(bool)> formEnable, QWidget *waitHost)
     : QObject(grid)
     , m_session(session)
     , m_prompts(prompts)
+    , m_history(history)
     , m_grid(grid)
     , m_formEnable(std::move(formEnable))
     , m_menu(new LessonMenu(grid))
@@ -48,13 +50,34 @@ void LockCommands::openMenu(int row, int column, QPoint globalPos) {
 }
 
 void LockCommands::onCommand(LessonCommand command) {
+    // Undo and redo concern the day, not the cell the menu was opened on.
+    if (command == LessonCommand::Undo) {
+        Q_EMIT undoRequested();
+        return;
+    }
+    if (command == LessonCommand::Redo) {
+        Q_EMIT redoRequested();
+        return;
+    }
     const int r = m_menuRow;
     const int c = m_menuColumn;
     if (!isLessonCell(m_session.grid, r, c))
         return;
     const int klassvis = m_session.grid.klassvis();
     const int maxUr = m_session.grid.rowCount();
+    switch (command) {
+    case LessonCommand::Help:
+        m_prompts.inform(HelpText);
+        return;
+    case LessonCommand::TeacherWeek:
+    case LessonCommand::MoveLesson:
+        Q_EMIT teacherWeekRequested(r, c, command == LessonCommand::MoveLesson ? 1 : 0);
+        return;
+    default:
+        break;
+    }
     EntryOutcome outcome;
+    m_history.begin({r, c});
     switch (command) {
     case LessonCommand::LockCell:
         // Only a lesson cell can be locked from the menu, not its lock picture.
@@ -83,10 +106,10 @@ void LockCommands::onCommand(LessonCommand command) {
     case LessonCommand::UnlockTeacher:
         outcome = RazBlokUrUchitel(m_session, r, c);
         break;
-    case LessonCommand::Help:
-        m_prompts.inform(HelpText);
-        return;
+    default:
+        break;
     }
+    m_history.commit({r, c});
     Q_EMIT handled(outcome);
 }
 
@@ -105,8 +128,10 @@ void LockCommands::Zamoroz(int row) {
     if (focused.isValid() && focused.part == CellPart::Lesson)
         focusedLesson = CellPos{focused.row, focused.column};
     m_formEnable(false);
-    kranvel::Zamoroz(
-        m_session, m_prompts, row, [this] { VtorayaSmenaBlok(m_session, 0); }, focusedLesson);
+    m_history.record(focusedLesson.value_or(CellPos()), [&] {
+        kranvel::Zamoroz(
+            m_session, m_prompts, row, [this] { VtorayaSmenaBlok(m_session, 0); }, focusedLesson);
+    });
     m_formEnable(true);
     Q_EMIT handled({});
 }
@@ -114,14 +139,16 @@ void LockCommands::Zamoroz(int row) {
 void LockCommands::sCheckListBox1ChangeCheck(int index, bool ticked) {
     if (index < 0 || index >= m_session.subjectLocks.size())
         return;
-    m_session.subjectLocks[index].ticked = ticked;
-    kranvel::sCheckListBox1ChangeCheck(m_session, m_prompts, index);
+    m_history.record({}, [&] {
+        m_session.subjectLocks[index].ticked = ticked;
+        kranvel::sCheckListBox1ChangeCheck(m_session, m_prompts, index);
+    });
     // The page shows the ticks again: a "Нет" to the clash question took this one back.
     Q_EMIT handled({});
 }
 
 void LockCommands::N2Click() {
-    removeAllLocks(m_session);
+    m_history.record({}, [this] { removeAllLocks(m_session); });
     Q_EMIT handled({});
 }
 

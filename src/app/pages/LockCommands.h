@@ -9,6 +9,7 @@
 
 namespace kranvel {
 
+class EditHistory;
 class GridView;
 class SubjectLockList;
 class UserPrompts;
@@ -22,8 +23,9 @@ class LockCommands : public QObject {
 public:
     // formEnable enables (true) or disables (false) the main window around the commands that
     // work on many cells; the wait picture is centred over waitHost.
-    LockCommands(Session &session, UserPrompts &prompts, GridView *grid, SubjectLockList *locks,
-                 std::function<void(bool)> formEnable, QWidget *waitHost);
+    // Every lock and unlock becomes a step of history.
+    LockCommands(Session &session, UserPrompts &prompts, EditHistory &history, GridView *grid,
+                 SubjectLockList *locks, std::function<void(bool)> formEnable, QWidget *waitHost);
 
     LessonMenu *menu() const { return m_menu; }
     WaitPicture *waitPicture() const { return m_wait; }
@@ -31,6 +33,10 @@ public:
 Q_SIGNALS:
     // A command changed the grid; the page shows it and applies the outcome.
     void handled(const kranvel::EntryOutcome &outcome);
+    // "Расписание учителя" (reg 0) or "Перенести" (reg 1) on the lesson of cell (row, column).
+    void teacherWeekRequested(int row, int column, int reg);
+    void undoRequested();
+    void redoRequested();
 
 private:
     void openMenu(int row, int column, QPoint globalPos);
@@ -44,6 +50,7 @@ private:
 
     Session &m_session;
     UserPrompts &m_prompts;
+    EditHistory &m_history;
     GridView *m_grid;
     std::function<void(bool)> m_formEnable;
     LessonMenu *m_menu;

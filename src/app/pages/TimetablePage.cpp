@@ -3,7 +3,9 @@
 #include "app/grid/GridView.h"
 #include "app/pages/DisplayOptionHandlers.h"
 #include "app/pages/LessonEntryHandlers.h"
+#include "app/pages/LessonMoveHandlers.h"
 #include "app/pages/LockCommands.h"
+#include "app/pages/TeacherWeekCommands.h"
 #include "app/panels/ArrangeControls.h"
 #include "app/panels/DateBar.h"
 #include "app/panels/MissingTeacherPanel.h"
@@ -14,6 +16,7 @@
 #include "app/widgets/DatePicker.h"
 #include "app/widgets/WaitPicture.h"
 #include "app/widgets/WeekdayStrip.h"
+#include "editing/GridBounds.h"
 #include "editing/MissingTeachers.h"
 #include "export/DocumentExport.h"
 #include "model/UserPrompts.h"
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -50,17 +54,20 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     , m_session(session)
     , m_prompts(prompts)
     , m_formEnable(formEnable)
+    , m_history(session)
     , m_panelToggle(new QLabel(PanelClosed, this))
     , m_tools(new ToolPanel(session, this))
     , m_dateBar(new DateBar(this))
     , m_grid(new GridView(session, this))
-    , m_entry(new LessonEntryHandlers(session, prompts, m_grid, this))
+    , m_entry(new LessonEntryHandlers(session, prompts, m_history, m_grid, this))
     , m_options(new DisplayOptionHandlers(session, m_tools))
-    , m_locks(new LockCommands(session, prompts, m_grid, m_tools->subjectLockList(), formEnable,
-                               panelHost))
+    , m_locks(new LockCommands(session, prompts, m_history, m_grid, m_tools->subjectLockList(),
+                               formEnable, panelHost))
     , m_callout(new WeekCountCallout(this))
     , m_warning(new MissingTeacherWarning(m_dateBar))
     , m_netUch(new MissingTeacherPanel(formEnable, panelHost))
+    , m_moves(new LessonMoveHandlers(session, m_history, m_grid))
+    , m_week(new TeacherWeekCommands(session, prompts, m_history, formEnable, panelHost))
     , m_teacherHours(new TeacherHoursPanel(formEnable, panelHost)) {
     setObjectName(QStringLiteral("Tab_1"));
     auto *layout = new QVBoxLayout(this);
@@ -115,6 +122,36 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     connect(m_locks, &LockCommands::handled, this, &TimetablePage::showOutcome);
     connect(m_grid, &GridView::areaMouseMoved, m_callout, &QWidget::hide);
     connect(m_warning, &MissingTeacherWarning::clicked, this, &TimetablePage::Img_MiganClick);
+
+    // Lessons dragged within their column and moved to another weekday of the template.
+    connect(m_moves, &LessonMoveHandlers::dragStarted, this, [this] {
+        m_entry->hidePickLists();
+        m_callout->hide();
+    });
+    connect(m_moves, &LessonMoveHandlers::handled, this, &TimetablePage::showOutcome);
+    connect(m_locks, &LockCommands::teacherWeekRequested, m_week,
+            &TeacherWeekCommands::RaspisanieUcitelya);
+    connect(m_week, &TeacherWeekCommands::lessonMoved, this, &TimetablePage::showOutcome);
+
+    // The history: a typed edit is one step per cell, taken when the cell is left.
+    connect(m_grid, &GridView::textAboutToChange, this, [this](const CellRef &cell) {
+        m_history.beginTyping({cell.row, cell.column});
+    });
+    connect(m_grid, &GridView::editCellLeft, this, [this] {
+        m_history.endTyping();
+        showHistoryState();
+    });
+    connect(m_locks, &LockCommands::undoRequested, this, &TimetablePage::undo);
+    connect(m_locks, &LockCommands::redoRequested, this, &TimetablePage::redo);
+    auto *undoKey = new QShortcut(QKeySequence::Undo, this);
+    auto *redoKey = new QShortcut(this);
+    redoKey->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QShortcut *shortcut : {undoKey, redoKey})
+        shortcut->setContext(Qt::WindowShortcut);
+    connect(undoKey, &QShortcut::activated, this, &TimetablePage::undo);
+    connect(redoKey, &QShortcut::activated, this, &TimetablePage::redo);
+    showHistoryState();
 }
 
 void TimetablePage::resizeEvent(QResizeEvent *event) {
@@ -153,6 +190,8 @@ void TimetablePage::showDates() {
 }
 
 void TimetablePage::applyMode(Mode mode) {
+    // Entering the tab loads the day or the weekday anew.
+    m_history.restart();
     m_tools->placeButtons(mode);
     m_locks->menu()->setTemplateItemsShown(mode == Mode::Template);
     m_dateBar->setMode(mode);
@@ -175,6 +214,36 @@ void TimetablePage::refresh() {
     m_tools->arrangeControls()->showChoices();
     m_dateBar->setTeacher(m_session.teacherLabel);
     m_tools->subjectLockList()->sync();
+    showHistoryState();
+}
+
+void TimetablePage::showHistoryState() {
+    const bool undoable = m_history.canUndo();
+    const bool redoable = m_history.canRedo();
+    m_tools->button(Tool::Undo)->setEnabled(undoable);
+    m_tools->button(Tool::Redo)->setEnabled(redoable);
+    m_locks->menu()->setHistoryItemsEnabled(undoable, redoable);
+}
+
+void TimetablePage::undo() {
+    if (m_moves->busy() || m_grid->readOnly())
+        return;
+    showHistoryStep(m_history.undo());
+}
+
+void TimetablePage::redo() {
+    if (m_moves->busy() || m_grid->readOnly())
+        return;
+    showHistoryStep(m_history.redo());
+}
+
+void TimetablePage::showHistoryStep(std::optional<CellPos> focus) {
+    hideTransients();
+    refresh();
+    if (!focus || !isLessonCell(m_session.grid, focus->row, focus->column))
+        return;
+    const bool locked = m_session.grid.cell(focus->row, focus->column).locked();
+    goToCell({focus->row, focus->column, locked ? CellPart::Room : CellPart::Lesson});
 }
 
 void TimetablePage::placeFrameAndMemo() {
@@ -219,16 +288,25 @@ void TimetablePage::onTool(Tool tool) {
         return;
     switch (tool) {
     case Tool::Save:
-        saveDay(m_session, *m_db, m_prompts);
+        if (saveDay(m_session, *m_db, m_prompts))
+            m_history.follow();
         break;
     case Tool::Clear:
-        clearDay(m_session, m_prompts);
+        m_history.record(
+            {}, [this] { clearDay(m_session, m_prompts); }, Recheck::WholeDay);
         break;
     case Tool::FromTemplate:
-        img_SB9Click(m_session, m_prompts);
+        m_history.record(
+            {}, [this] { img_SB9Click(m_session, m_prompts); }, Recheck::WholeDay);
         break;
     case Tool::OpenFolder:
         img_SB1Click();
+        return;
+    case Tool::Undo:
+        undo();
+        return;
+    case Tool::Redo:
+        redo();
         return;
     case Tool::HoursReport:
         Q_EMIT hoursReportRequested();
@@ -283,6 +361,7 @@ void TimetablePage::exportDocument(Tool tool) {
 void TimetablePage::sDateTimePicker1ClPicker() {
     if (!m_db || !openDate(m_session, *m_db, m_prompts, m_session.copyFromDate, OpenRole::CopyFrom))
         return;
+    m_history.restart();
     refresh();
     focusFirstCell();
 }
@@ -290,6 +369,7 @@ void TimetablePage::sDateTimePicker1ClPicker() {
 void TimetablePage::sDateTimePicker2ClPicker() {
     if (!m_db || !openDate(m_session, *m_db, m_prompts, m_session.editDate, OpenRole::Edit))
         return;
+    m_history.restart();
     showDates();
     TextKnop();
     refresh();
@@ -302,6 +382,7 @@ void TimetablePage::sDateTimePicker3ClPicker() {
 
 void TimetablePage::rctSetClick(int day) {
     kranvel::rctSetClick(m_session, day);
+    m_history.restart();
     m_dateBar->weekdays()->setActiveDay(day);
     m_dateBar->weekdays()->hideBadges();
     refresh();

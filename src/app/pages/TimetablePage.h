@@ -2,6 +2,7 @@
 
 #include "app/grid/GridCellRef.h"
 #include "app/panels/ToolPanel.h"
+#include "editing/EditHistory.h"
 #include "editing/EntryOutcome.h"
 #include "model/Session.h"
 
@@ -18,10 +19,12 @@ class DateBar;
 class DisplayOptionHandlers;
 class GridView;
 class LessonEntryHandlers;
+class LessonMoveHandlers;
 class LockCommands;
 class MissingTeacherPanel;
 class MissingTeacherWarning;
 struct MissingTeacherList;
+class TeacherWeekCommands;
 class TeacherHoursPanel;
 class UserPrompts;
 class WeekCountCallout;
@@ -46,6 +49,10 @@ public:
     QLabel *panelToggle() const { return m_panelToggle; }
     LessonEntryHandlers *entry() const { return m_entry; }
     LockCommands *locks() const { return m_locks; }
+    LessonMoveHandlers *moves() const { return m_moves; }
+    TeacherWeekCommands *teacherWeek() const { return m_week; }
+    // The undo history of the day or template weekday shown.
+    EditHistory &history() { return m_history; }
     WeekCountCallout *callout() const { return m_callout; }
     MissingTeacherWarning *missingTeacherWarning() const { return m_warning; }
     MissingTeacherPanel *missingTeacherPanel() const { return m_netUch; }
@@ -73,6 +80,10 @@ public:
     void hideTransients();
     // NetUchit's result: the warning blinks while lessons lack a teacher.
     void showMissingTeachers(const MissingTeacherList &list);
+    // Ctrl+Z and Ctrl+Y: the last change of the grid undone or made again, with its marks;
+    // nothing while a lesson moves or an arrangement runs.
+    void undo();
+    void redo();
 
 Q_SIGNALS:
     void panelToggleClicked();
@@ -103,11 +114,16 @@ private:
     void showOutcome(const EntryOutcome &outcome);
     void showWeekCount(const WeekCount &count, CellPos cell);
     void Img_MiganClick();
+    // After an undo or redo: the grid shown again and the focus on the step's cell.
+    void showHistoryStep(std::optional<CellPos> focus);
+    // The undo and redo buttons and menu items usable as the history allows.
+    void showHistoryState();
 
     Session &m_session;
     UserPrompts &m_prompts;
     std::function<void(bool)> m_formEnable;
     Database *m_db = nullptr;
+    EditHistory m_history;
     QLabel *m_panelToggle;
     ToolPanel *m_tools;
     DateBar *m_dateBar;
@@ -118,6 +134,8 @@ private:
     WeekCountCallout *m_callout;
     MissingTeacherWarning *m_warning;
     MissingTeacherPanel *m_netUch;
+    LessonMoveHandlers *m_moves;
+    TeacherWeekCommands *m_week;
     TeacherHoursPanel *m_teacherHours;
 };
 

@@ -4,6 +4,7 @@
 #include "app/widgets/Pictures.h"
 #include "model/Session.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -59,7 +60,8 @@ ArrangeControls::ArrangeControls(Session &session, QWidget *parent)
                               QStringLiteral("Стоп"), this))
     , m_revert(new CircleButton(QStringLiteral("Circle3"), QStringLiteral("🠔"),
                                 QStringLiteral("Вернуть предыдущий вариант"), this,
-                                pictures::backArrow(CircleButton::Diameter / 2))) {
+                                pictures::backArrow(CircleButton::Diameter / 2)))
+    , m_minimumIdle(new QCheckBox(QStringLiteral("Минимум окон"), this)) {
     setObjectName(QStringLiteral("arrangeControls"));
     resize(Width, Height);
     m_start->move(4, 2);
@@ -87,6 +89,14 @@ ArrangeControls::ArrangeControls(Session &session, QWidget *parent)
         m_choosers[k] = box;
     }
 
+    m_minimumIdle->setObjectName(QStringLiteral("CheckBox7"));
+    m_minimumIdle->setGeometry(2, HeaderTop - 3, FirstColumn - 2, 18);
+    QFont small = m_minimumIdle->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_minimumIdle->setFont(small);
+    m_minimumIdle->setToolTip(QStringLiteral("Подобрать расписание с наименьшим числом окон"));
+    connect(m_minimumIdle, &QCheckBox::toggled, this, &ArrangeControls::minimumIdleToggled);
+
     connect(m_start, &CircleButton::clicked, this, &ArrangeControls::startRequested);
     connect(m_stop, &CircleButton::clicked, this, &ArrangeControls::stopRequested);
     connect(m_revert, &CircleButton::clicked, this, &ArrangeControls::revertRequested);
@@ -106,6 +116,8 @@ void ArrangeControls::showChoices() {
         }
         box->setCurrentIndex(std::clamp(m_session.*choosers[k].value, 0, maxUr));
     }
+    const QSignalBlocker blocker(m_minimumIdle);
+    m_minimumIdle->setChecked(m_session.settings.minimumIdle);
 }
 
 void ArrangeControls::setSecondShiftShown(bool shown) {
@@ -121,6 +133,7 @@ void ArrangeControls::setIdle(bool idle, bool revertUsable) {
     m_revert->setEnabled(revertUsable);
     for (QComboBox *box : m_choosers)
         box->setEnabled(idle);
+    m_minimumIdle->setEnabled(idle);
 }
 
 } // namespace kranvel

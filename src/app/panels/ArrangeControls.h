@@ -4,6 +4,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 
@@ -12,9 +13,10 @@ namespace kranvel {
 class CircleButton;
 struct Session;
 
-// The left part of the group "Автоподбор": Start Circle1, Stop Circle2, Revert Circle3, and
-// the choosers of the leading empty lessons allowed (CBox11, CBox21) and of the last lesson
-// usable (CBox12, CBox22) for the first and the second shift, bound to the session.
+// The left part of the group "Автоподбор": Start Circle1, Stop Circle2, Revert Circle3, the
+// choosers of the leading empty lessons allowed (CBox11, CBox21) and of the last lesson
+// usable (CBox12, CBox22) for the first and the second shift, bound to the session, and
+// "Минимум окон" (CheckBox7), which makes Start look for the fewest idle periods.
 class ArrangeControls : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +26,7 @@ public:
     ArrangeControls(Session &session, QWidget *parent);
 
     // The choosers hold "0" .. max_ur and show the session's values; a value beyond max_ur
-    // is cut to it.
+    // is cut to it. "Минимум окон" shows its setting.
     void showChoices();
     // The second-shift labels and choosers are shown only while "Вторая смена" is ticked.
     void setSecondShiftShown(bool shown);
@@ -36,6 +38,8 @@ Q_SIGNALS:
     void startRequested();  // Circle1Click
     void stopRequested();   // Circle2Click
     void revertRequested(); // Circle3Click
+    // "Минимум окон" was ticked or unticked by the user.
+    void minimumIdleToggled(bool on);
 
 private:
     Session &m_session;
@@ -45,6 +49,7 @@ private:
     QLabel *m_firstShift;
     QLabel *m_secondShift;
     std::array<QComboBox *, 4> m_choosers{};
+    QCheckBox *m_minimumIdle;
 };
 
 } // namespace kranvel

@@ -36,6 +36,7 @@ void ArrangeProgressPanel::setPasses(int passes) {
 }
 
 void ArrangeProgressPanel::begin(int passes) {
+    setPasses(passes);
     m_bar->setValue(0);
     m_text->clear();
     if (passes > 1)
@@ -46,6 +47,16 @@ void ArrangeProgressPanel::begin(int passes) {
 
 void ArrangeProgressPanel::showPass(int pass, const QString &text) {
     m_bar->setValue(pass);
+    m_text->setText(text);
+}
+
+void ArrangeProgressPanel::beginSearch() {
+    m_bar->setRange(0, 0);
+    m_text->clear();
+    showCentred();
+}
+
+void ArrangeProgressPanel::showText(const QString &text) {
     m_text->setText(text);
 }
 

@@ -9,7 +9,8 @@ namespace kranvel {
 
 // The progress panel Rct_PrBar2 of the automatic arrangement: the bar ProgressBar2 (one
 // step per pass, maximum passes + 1), the text Label25 "Проход p из N" and the close
-// picture Image2, which hides the panel and asks the run to stop.
+// picture Image2, which hides the panel and asks the run to stop. A search for the fewest
+// idle periods shows a busy bar and its time and best idle total in Label25.
 class ArrangeProgressPanel : public OverlayPanel {
     Q_OBJECT
 public:
@@ -22,6 +23,10 @@ public:
     void begin(int passes);
     // Pass `pass` is under way.
     void showPass(int pass, const QString &text);
+    // A search for the fewest idle periods begins: busy bar, no text, the panel shown.
+    void beginSearch();
+    // Where the search stands.
+    void showText(const QString &text);
 
 Q_SIGNALS:
     void stopRequested();

@@ -41,7 +41,13 @@ constexpr ToolPlace toolPlaces[] = {
     {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, false},
     {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, false},
     {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250, true},
+    {Tool::Undo, "img_SBUndo", pictures::ToolPicture::Undo, 410, 290, true},
+    {Tool::Redo, "img_SBRedo", pictures::ToolPicture::Redo, 450, 330, true},
 };
+
+// "Действия" holds the buttons of the mode and the date pickers of the timetable mode.
+constexpr int ActionsWidth = 490;
+constexpr int TemplateActionsWidth = 370;
 
 QGroupBox *makeGroup(const QString &name, const QString &title, QRect geometry, QWidget *parent) {
     auto *group = new QGroupBox(title, parent);
@@ -70,7 +76,7 @@ ToolPanel::ToolPanel(Session &session, QWidget *parent)
     m_arrangeControls->move(4, 18);
     buildActionsGroup();
     m_notes = makeGroup(QStringLiteral("sGroupBox9"), QStringLiteral("Заметки"),
-                        QRect(1010, GroupTop, NotesWidth, GroupHeight), m_toolArea);
+                        QRect(600 + ActionsWidth, GroupTop, NotesWidth, GroupHeight), m_toolArea);
 }
 
 void ToolPanel::buildDisplayGroup() {
@@ -111,7 +117,7 @@ void ToolPanel::buildDisplayGroup() {
 
 void ToolPanel::buildActionsGroup() {
     m_actions = makeGroup(QStringLiteral("sGroupBox4"), QStringLiteral("Действия"),
-                          QRect(595, GroupTop, 410, GroupHeight), m_toolArea);
+                          QRect(595, GroupTop, ActionsWidth, GroupHeight), m_toolArea);
     m_marker = new QWidget(m_actions);
     m_marker->setObjectName(QStringLiteral("Rectangle105"));
     m_marker->setFixedSize(MarkerSize, MarkerSize);
@@ -135,6 +141,8 @@ void ToolPanel::buildActionsGroup() {
     }
     m_buttons.value(Tool::OpenFolder)->setHint(QStringLiteral("Открыть папку с расписанием"));
     m_buttons.value(Tool::Clear)->setHint(QStringLiteral("Очистить"));
+    m_buttons.value(Tool::Undo)->setHint(QStringLiteral("Отменить"));
+    m_buttons.value(Tool::Redo)->setHint(QStringLiteral("Повторить"));
     m_buttons.value(Tool::TeacherHours)
         ->setHint(QStringLiteral("Рассчитать количество часов каждого учителя за день"));
 
@@ -163,7 +171,7 @@ void ToolPanel::placeButtons(Mode mode) {
             button->move(left, ButtonTop);
     }
     m_datePanel->setVisible(timetable);
-    m_actions->resize(timetable ? 410 : 290, GroupHeight);
+    m_actions->resize(timetable ? ActionsWidth : TemplateActionsWidth, GroupHeight);
 }
 
 void ToolPanel::TextKnop(Mode mode, const QDate &target) {

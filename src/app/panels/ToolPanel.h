@@ -29,6 +29,8 @@ enum class Tool {
     Publish,           // img_SB13
     Withdraw,          // img_SB14
     OpenFolder,        // img_SB1
+    Undo,              // "Отменить"
+    Redo,              // "Повторить"
 };
 
 // The tool panel sPanel8 of the timetable page: the groups "Показывать", "Автоподбор",
@@ -39,7 +41,8 @@ class ToolPanel : public QFrame {
 public:
     static constexpr int Height = 151;
     static constexpr int NotesWidth = 250;
-    static constexpr int ToolAreaWidth = 1295;
+    // The tool area, wide enough for the undo and redo buttons beside the others.
+    static constexpr int ToolAreaWidth = 1375;
 
     ToolPanel(Session &session, QWidget *parent);
 

@@ -219,6 +219,25 @@ QPixmap tool(ToolPicture picture, int size) {
         p.drawPolygon(QPolygonF({QPointF(s * 0.18, s * 0.45), QPointF(s * 0.96, s * 0.45),
                                  QPointF(s * 0.86, s * 0.85), QPointF(s * 0.08, s * 0.85)}));
         break;
+    case ToolPicture::Undo:
+    case ToolPicture::Redo: {
+        // A curved arrow turning back to the left (undo) or on to the right (redo).
+        const bool back = picture == ToolPicture::Undo;
+        const qreal x = back ? 1 : -1;
+        const qreal mid = s * 0.5;
+        p.setPen(QPen(Blue, s / 10, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath arc;
+        arc.moveTo(mid - x * s * 0.2, s * 0.38);
+        arc.cubicTo(mid + x * s * 0.35, s * 0.3, mid + x * s * 0.4, s * 0.82, mid, s * 0.8);
+        p.drawPath(arc);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Blue);
+        p.drawPolygon(
+            QPolygonF({QPointF(mid - x * s * 0.42, s * 0.38), QPointF(mid - x * s * 0.16, s * 0.18),
+                       QPointF(mid - x * s * 0.16, s * 0.58)}));
+        break;
+    }
     }
     return pixmap;
 }

@@ -26,6 +26,8 @@ enum class ToolPicture {
     Publish,
     Withdraw,
     OpenFolder,
+    Undo,
+    Redo,
 };
 QPixmap tool(ToolPicture picture, int size);
 
