@@ -17,6 +17,7 @@
 #include "app/panels/ArrangeProgressPanel.h"
 #include "app/panels/DateBar.h"
 #include "app/panels/MessageOverlay.h"
+#include "app/panels/NotesPanel.h"
 #include "app/panels/OldFilesPanel.h"
 #include "app/panels/OverlayPanel.h"
 #include "app/panels/TeacherWeekPanel.h"
@@ -28,6 +29,8 @@
 #include "db/SingleInstanceGuard.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
+#include "server/NotesList.h"
+#include "server/ServerConversation.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/GridGeometry.h"
 #include "timetable/LegacyImport.h"
@@ -194,6 +197,7 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     if (!importError.isEmpty())
         m_overlay->inform(importError, MessageKind::Error);
     m_page->placeFrameAndMemo();
+    signInAtStartup();
     enablePages();
     EnabledKomponent(true);
     m_session.chek_pderm = 1;
@@ -201,6 +205,35 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     // The keyboard starts in the first lesson, so a day can be typed at once.
     if (m_session.tab1vis == 1)
         m_page->focusFirstCell();
+}
+
+void MainWindow::buildServer() {
+    m_server = std::make_unique<ServerConversation>(*m_overlay, [this] {
+        return ServerAccount::fromSettings(m_session.settings, m_serverPassword->password());
+    });
+    m_notes =
+        std::make_unique<NotesList>(*m_server, *m_overlay, [this] { return m_session.targetDate; });
+    m_page->setServer(m_server.get(), m_notes.get());
+}
+
+void MainWindow::onUseServerChanged(bool on) {
+    if (!m_server)
+        return;
+    if (!on)
+        m_server->TCPDis();
+    else if (m_session.zapret == 0)
+        m_server->ServerConekt();
+}
+
+// The password store may answer after start-up; the sign-in then waits for it.
+void MainWindow::signInAtStartup() {
+    if (!m_serverPassword->password().isEmpty()) {
+        m_server->ServerConekt();
+        return;
+    }
+    connect(
+        m_serverPassword, &ServerPassword::loaded, this, [this] { m_server->ServerConekt(); },
+        Qt::SingleShotConnection);
 }
 
 bool MainWindow::openWorkspace() {
@@ -225,6 +258,7 @@ void MainWindow::buildPages(const StartupOptions &options) {
         credentials = m_ownCredentials.get();
     }
     m_serverPassword = new ServerPassword(*credentials, m_database->path(), this);
+    buildServer();
 
     auto formEnable = [this](bool stat) { FormEnable(stat); };
     m_loadPage =
@@ -241,6 +275,7 @@ void MainWindow::buildPages(const StartupOptions &options) {
     connect(m_settingsPage, &SettingsPage::deleteOldTimetablesRequested, this,
             &MainWindow::openOldFilesPanel);
     connect(m_settingsPage, &SettingsPage::useServerChanged, m_page, &TimetablePage::ShirMenu);
+    connect(m_settingsPage, &SettingsPage::useServerChanged, this, &MainWindow::onUseServerChanged);
     connect(m_settingsPage, &SettingsPage::columnWidthChanged, m_page, &TimetablePage::refresh);
     connect(m_settingsPage, &SettingsPage::secondShiftChanged, m_page->tools()->arrangeControls(),
             &ArrangeControls::setSecondShiftShown);
@@ -362,7 +397,8 @@ void MainWindow::SostMeuProg(Mode mode) {
     case Mode::Timetable:
         rebuildGrid(m_session, *m_database);
         m_page->applyMode(mode);
-        enterTimetable(m_session, *m_database, *m_overlay);
+        if (!enterTimetable(m_session, *m_database, *m_overlay))
+            m_notes->showEmptyIfNoNotes();
         break;
     case Mode::Template:
         rebuildGrid(m_session, *m_database);
@@ -451,6 +487,8 @@ void MainWindow::LabPanInstrClick() {
     GridView *grid = m_page->grid();
     grid->hide();
     const bool shown = !m_page->tools()->isHidden();
+    if (!shown && m_session.mode == Mode::Timetable && m_server)
+        m_server->ServerConekt();
     if (!m_session.settings.keepWindowHeight)
         resize(width(), height() + (shown ? -ToolPanel::Height : ToolPanel::Height));
     m_page->setToolPanelShown(!shown);

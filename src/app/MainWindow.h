@@ -16,8 +16,10 @@ class GridChecks;
 class GuideWindow;
 class LoadPage;
 class MessageOverlay;
+class NotesList;
 class OldFilesPanel;
 class ReportWindow;
+class ServerConversation;
 class ServerPassword;
 class SettingsPage;
 class SingleInstanceGuard;
@@ -73,6 +75,9 @@ public:
     void openOldFilesPanel();
     // The automatic arrangement of the day shown.
     ArrangeRunner *arrangeRunner() const { return m_runner.get(); }
+    // The conversation with the school server and the notes of the edited date.
+    ServerConversation *server() const { return m_server.get(); }
+    NotesList *notes() const { return m_notes.get(); }
 
 Q_SIGNALS:
     // The program is to end at once, without the closing question.
@@ -102,12 +107,20 @@ private:
     void connectArrangement();
     void onArrangementStarted(int passes);
     void onArrangementEnded();
+    void buildServer();
+    // "Использовать сервер" changed: off closes the connection, ticked by the user signs in.
+    void onUseServerChanged(bool on);
+    // The sign-in at the end of start-up, once the password has come from its store.
+    void signInAtStartup();
 
     Session m_session;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<GridChecks> m_checks;
     // Declared after the session it works on, so it goes first.
     std::unique_ptr<ArrangeRunner> m_runner;
+    std::unique_ptr<ServerConversation> m_server;
+    // Declared after the conversation it listens to, so it goes first.
+    std::unique_ptr<NotesList> m_notes;
     std::unique_ptr<SingleInstanceGuard> m_guard;
     bool m_anotherInstance = false;
     bool m_terminating = false;

@@ -2,11 +2,14 @@
 
 #include "app/ClipboardTable.h"
 #include "app/grid/GridFonts.h"
+#include "app/panels/MessageOverlay.h"
 #include "app/widgets/DatePicker.h"
 #include "app/widgets/FlatButton.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/PlanFactChart.h"
 #include "app/widgets/ReportGrid.h"
+#include "export/DocumentExport.h"
+#include "export/ReportSheet.h"
 #include "model/Session.h"
 #include "reports/DatedHoursRun.h"
 #include "reports/HoursReport.h"
@@ -17,6 +20,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,12 +67,12 @@ ReportWindow::ReportWindow(Session &session, std::function<void(bool)> formEnabl
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *bar = new QWidget(this);
-    buildTopBar(bar);
-    layout->addWidget(bar);
-    auto *strip = new QWidget(this);
-    buildStatusStrip(strip);
-    layout->addWidget(strip);
+    m_bar = new QWidget(this);
+    buildTopBar(m_bar);
+    layout->addWidget(m_bar);
+    m_strip = new QWidget(this);
+    buildStatusStrip(m_strip);
+    layout->addWidget(m_strip);
 
     m_views = new QStackedWidget(this);
     m_table = new ReportGrid(QStringLiteral("StringGrid1"), m_views);
@@ -79,6 +84,7 @@ ReportWindow::ReportWindow(Session &session, std::function<void(bool)> formEnabl
     m_views->addWidget(m_table);
     m_views->addWidget(chartArea);
     layout->addWidget(m_views, 1);
+    m_messages = new MessageOverlay(this, [this](bool enabled) { setContentEnabled(enabled); });
 
     m_slices.setInterval(0);
     connect(&m_slices, &QTimer::timeout, this, &ReportWindow::runSlice);
@@ -132,10 +138,20 @@ void ReportWindow::buildTopBar(QWidget *bar) {
     m_copy->setToolTip(QStringLiteral("Копировать в буфер обмена"));
     row->addWidget(m_copy);
 
+    m_saveXlsx = new QToolButton(bar);
+    m_saveXlsx->setObjectName(QStringLiteral("SaveXlsx"));
+    m_saveXlsx->setIcon(QIcon(pictures::tool(pictures::ToolPicture::SpreadsheetExport, 26)));
+    m_saveXlsx->setIconSize(QSize(26, 26));
+    m_saveXlsx->setAutoRaise(true);
+    m_saveXlsx->setCursor(Qt::PointingHandCursor);
+    m_saveXlsx->setToolTip(QStringLiteral("Сохранить в файл Excel"));
+    row->addWidget(m_saveXlsx);
+
     connect(m_start, &DatePicker::pickerClosed, this, &ReportWindow::sDateTimePicker4ClosePicker);
     connect(m_end, &DatePicker::pickerClosed, this, &ReportWindow::sDateTimePicker4ClosePicker);
     connect(m_runButton, &QPushButton::clicked, this, &ReportWindow::Rectangle45Click);
     connect(m_copy, &QToolButton::clicked, this, &ReportWindow::Image1Click);
+    connect(m_saveXlsx, &QToolButton::clicked, this, &ReportWindow::SaveXlsxClick);
 }
 
 void ReportWindow::buildStatusStrip(QWidget *strip) {
@@ -283,16 +299,13 @@ void ReportWindow::showHours(HoursTable hours) {
         rows << m_hours.rowTexts(r);
     m_table->setTable(m_hours.headerTexts(), rows, {LessonColumnWidth, ClassColumnWidth});
 
-    QStringList dates;
     QStringList reasons;
-    for (const SkippedDay &day : m_hours.skipped()) {
-        dates << DateShort(day.date);
+    for (const SkippedDay &day : m_hours.skipped())
         reasons << DateShort(day.date) + QStringLiteral(": ") + day.reason;
-    }
-    m_skipped->setText(dates.isEmpty() ? QString()
-                                       : QStringLiteral("Не удалось прочитать и не учтены: ") +
-                                             dates.join(QStringLiteral(", ")));
+    m_skipped->setText(skippedDaysText(m_hours.skipped()));
     m_skipped->setToolTip(reasons.join(QLatin1Char('\n')));
+    // A dated table is saved once it has been counted.
+    m_saveXlsx->setEnabled(m_counted || !m_dated);
 
     m_chartToggle->setEnabled(m_counted);
     if (!m_counted)
@@ -304,6 +317,48 @@ void ReportWindow::Image1Click() {
     const QString html = m_dated ? datedReportHtml(m_hours, m_start->date(), m_end->date())
                                  : templateReportHtml(m_hours);
     StrToClipboard(html, tabSeparatedText(m_hours.texts()));
+}
+
+void ReportWindow::SaveXlsxClick() {
+    const QString name = m_dated ? QStringLiteral("Выполнение программы ") +
+                                       DateShort(m_start->date()) + QLatin1Char('-') +
+                                       DateShort(m_end->date())
+                                 : templateReportTitle();
+    auto *dialog = new QFileDialog(this, QStringLiteral("Сохранить отчет"), m_session.adr,
+                                   QStringLiteral("Книга Excel (*.xlsx)"));
+    dialog->setObjectName(QStringLiteral("SaveXlsxDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // Replacing a file is asked in the window's own question box.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Тип файла:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Сохранить"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
+    dialog->setDefaultSuffix(QStringLiteral("xlsx"));
+    dialog->selectFile(name + QStringLiteral(".xlsx"));
+    // Saved once the dialog has closed, so that a question or a message is not under it.
+    connect(dialog, &QFileDialog::fileSelected, this, &ReportWindow::saveXlsx,
+            Qt::QueuedConnection);
+    dialog->open();
+}
+
+void ReportWindow::saveXlsx(const QString &path) {
+    if (QFileInfo::exists(path) &&
+        !m_messages->ask(QStringLiteral("Файл ") + QFileInfo(path).fileName() +
+                         QStringLiteral(" уже существует.\r\nЗаменить его?")))
+        return;
+    const SheetLayout sheet = m_dated ? datedReportSheet(m_hours, m_start->date(), m_end->date())
+                                      : templateReportSheet(m_hours);
+    QString error;
+    if (!writeSpreadsheet(sheet, path, &error))
+        m_messages->inform(saveFailureText(path, error), MessageKind::Error);
+}
+
+void ReportWindow::setContentEnabled(bool enabled) {
+    for (QWidget *part : {m_bar, m_strip, static_cast<QWidget *>(m_views)})
+        part->setEnabled(enabled);
 }
 
 void ReportWindow::showChart() {

@@ -21,14 +21,15 @@ namespace kranvel {
 class DatedHoursRun;
 class Database;
 class DatePicker;
+class MessageOverlay;
 class PlanFactChart;
 class ReportGrid;
 struct Session;
 
 // The report window Form3: how many lessons of each lesson text every class had, counted from
 // the stored days of a date range ("Выполнение программы") or from the weekly template
-// ("Соответствие часов учебному плану"); the table can be copied as HTML and, for a date
-// range, drawn as a chart of lessons planned against lessons given.
+// ("Соответствие часов учебному плану"); the table can be copied as HTML, saved as an .xlsx
+// workbook and, for a date range, drawn as a chart of lessons planned against lessons given.
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +74,11 @@ private:
     void showHours(HoursTable hours);
     void stopRun();
     void Image1Click();
+    // Asks where to save the table as an .xlsx workbook, in the workspace by default.
+    void SaveXlsxClick();
+    void saveXlsx(const QString &path);
+    // Enables (true) or disables (false) everything under a message of the window.
+    void setContentEnabled(bool enabled);
     void showChart();
     void setChartShown(bool shown);
 
@@ -88,12 +94,16 @@ private:
     QDate m_from;
     QDate m_to;
 
+    QWidget *m_bar;
+    QWidget *m_strip;
+    MessageOverlay *m_messages;
     QWidget *m_rangeBar;
     DatePicker *m_start;
     DatePicker *m_end;
     QPushButton *m_runButton;
     QProgressBar *m_progress;
     QToolButton *m_copy;
+    QToolButton *m_saveXlsx;
     QLabel *m_reading;
     QLabel *m_skipped;
     QPushButton *m_chartToggle;

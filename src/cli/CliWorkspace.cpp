@@ -3,6 +3,7 @@
 #include "cli/Options.h"
 #include "db/BlockedSubjects.h"
 #include "db/Database.h"
+#include "db/TemplateStore.h"
 #include "db/Workspace.h"
 #include "editing/DayChecks.h"
 #include "timetable/SchoolStartup.h"
@@ -65,12 +66,24 @@ bool CliWorkspace::loadDate(const QDate &date, QString *error) {
     return true;
 }
 
-bool dateOption(const Options &options, QDate *date, QString *error) {
-    if (!options.isSet(QStringLiteral("date"))) {
-        *error = QStringLiteral("не указана дата: --date дд.мм.гггг");
+bool CliWorkspace::loadTemplate(QString *error) {
+    if (!LoadSetkaDB(m_session, *m_database) || !m_prompts.firstError().isEmpty()) {
+        *error = failure(QStringLiteral("Не удалось прочитать сетку из базы данных"));
         return false;
     }
-    const QString text = options.value(QStringLiteral("date"));
+    return true;
+}
+
+bool dateOption(const Options &options, QDate *date, QString *error) {
+    return dateOption(options, QStringLiteral("date"), date, error);
+}
+
+bool dateOption(const Options &options, const QString &name, QDate *date, QString *error) {
+    if (!options.isSet(name)) {
+        *error = QStringLiteral("не указана дата: --%1 дд.мм.гггг").arg(name);
+        return false;
+    }
+    const QString text = options.value(name);
     const QDate parsed = parseDateShort(text);
     if (!parsed.isValid() || DateShort(parsed) != text) {
         *error = QStringLiteral("неверная дата «%1»: нужна дата вида дд.мм.гггг").arg(text);

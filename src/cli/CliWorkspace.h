@@ -31,9 +31,13 @@ public:
     // read.
     bool open(QString *error);
 
-    // Loads the timetable of date into the grid with its checks. False with the reason when
-    // the date has no file or the file cannot be read.
+    // Loads the timetable of date into the grid with its checks and the last used lesson of
+    // each shift (CBox12, CBox22). False with the reason when the date has no file or the file
+    // cannot be read.
     bool loadDate(const QDate &date, QString *error);
+
+    // Reads the weekly template from the database; false with the reason when it cannot.
+    bool loadTemplate(QString *error);
 
     Session &session() { return m_session; }
     Database &database() { return *m_database; }
@@ -52,9 +56,10 @@ private:
 
 class Options;
 
-// The date of the option --date, written as dd.MM.yyyy; false with the reason when it is
-// missing or no such date.
+// The date of the option --date (or of the option name), written as dd.MM.yyyy; false with
+// the reason when it is missing or no such date.
 bool dateOption(const Options &options, QDate *date, QString *error);
+bool dateOption(const Options &options, const QString &name, QDate *date, QString *error);
 
 // The option --date for the help.
 CommandOption dateOptionHelp();

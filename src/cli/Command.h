@@ -40,6 +40,8 @@ public:
     // The names of the arguments that follow the command word, each required, in order
     // ("ПАПКА"); none by default.
     virtual QStringList arguments() const { return {}; }
+    // Lines the command's help shows after its options; none by default.
+    virtual QStringList notes() const { return {}; }
 
     // Runs with the parsed options; returns the exit status.
     virtual int run(const CommandContext &context, const Options &options) = 0;

@@ -122,7 +122,8 @@ void CommandLine::printHelp() {
         m_console.out(line);
     m_console.out(QString());
     m_console.out(QStringLiteral("Коды завершения: 0 - готово, совпадений нет; 1 - в расписании "
-                                 "есть совпадения или оно не подобрано; 2 - ошибка."));
+                                 "есть совпадения, оно не подобрано или в отчет не вошли "
+                                 "непрочитанные дни; 2 - ошибка."));
 }
 
 void CommandLine::printHelp(const Command &command) {
@@ -136,6 +137,12 @@ void CommandLine::printHelp(const Command &command) {
     m_console.out(QStringLiteral("Параметры:"));
     for (const QString &line :
          Options::helpLines(command.options() << workspaceOption << helpOption))
+        m_console.out(line);
+    const QStringList notes = command.notes();
+    if (notes.isEmpty())
+        return;
+    m_console.out(QString());
+    for (const QString &line : notes)
         m_console.out(line);
 }
 

@@ -3,6 +3,9 @@
 #include "cli/ArrangeCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/DemoCommand.h"
+#include "cli/ExportCommand.h"
+#include "cli/ExportTemplateCommand.h"
+#include "cli/ReportCommand.h"
 
 namespace kranvel {
 
@@ -10,6 +13,9 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<ArrangeCommand>());
+    commands.push_back(std::make_unique<ExportCommand>());
+    commands.push_back(std::make_unique<ExportTemplateCommand>());
+    commands.push_back(std::make_unique<ReportCommand>());
     commands.push_back(std::make_unique<DemoCommand>());
     return commands;
 }

@@ -29,6 +29,7 @@ inline constexpr SettingCell ShiftsInOneTable{"set_2", 7};      // RadioButton5 
 inline constexpr SettingCell Passes{"set_2", 9};                // ComboBox2, max_prohod
 inline constexpr SettingCell RoomsToTemplateExport{"set_3", 1}; // CheckBox5
 inline constexpr SettingCell KeepWindowHeight{"set_3", 2};      // CheckBox6
+inline constexpr SettingCell Organizac{"set_3", 3};             // "Организация"
 inline constexpr SettingCell ColumnWidth{"set_3", 4};           // TrackBar3
 inline constexpr SettingCell CapitalClassLetters{"set_3", 5};   // RadioButton9 / RadioButton10
 inline constexpr SettingCell MinimumIdle{"set_3", 6}; // CheckBox7 "Минимум окон"

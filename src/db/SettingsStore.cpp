@@ -56,6 +56,7 @@ bool SettingsStore::LoadSetDB() {
     Settings &s = m_session.settings;
     s.serverHost = readText(ServerHost);
     s.serverPort = readNumber(ServerPort, 0);
+    s.serverPortText = QString::number(s.serverPort);
     s.serverLogin = readText(ServerLogin);
     s.useServer = readNumber(UseServer, 0) != 0;
     s.portrait = readNumber(Portrait, 1) != 0;
@@ -71,6 +72,7 @@ bool SettingsStore::LoadSetDB() {
     m_session.max_prohod = std::clamp(readNumber(Passes, MinPasses), MinPasses, MaxPasses);
     s.roomsToTemplateExport = readNumber(RoomsToTemplateExport, 0) != 0;
     s.keepWindowHeight = readNumber(KeepWindowHeight, 0) != 0;
+    s.organizac = readText(Organizac);
     s.columnWidth =
         std::clamp(readNumber(ColumnWidth, MinColumnWidth), MinColumnWidth, MaxColumnWidth);
     s.capitalClassLetters = readNumber(CapitalClassLetters, 0) != 0;
@@ -89,12 +91,18 @@ bool SettingsStore::setServerHost(const QString &host) {
 
 bool SettingsStore::setServerPort(const QString &text) {
     m_session.settings.serverPort = ChisloInt(text);
+    m_session.settings.serverPortText = text;
     return write(settingCells::ServerPort, text);
 }
 
 bool SettingsStore::setServerLogin(const QString &login) {
     m_session.settings.serverLogin = login;
     return write(settingCells::ServerLogin, login);
+}
+
+bool SettingsStore::setOrganizac(const QString &name) {
+    m_session.settings.organizac = name;
+    return write(settingCells::Organizac, name);
 }
 
 bool SettingsStore::setUseServer(bool on) {

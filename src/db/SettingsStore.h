@@ -34,6 +34,7 @@ public:
     bool setServerHost(const QString &host);
     bool setServerPort(const QString &text);
     bool setServerLogin(const QString &login);
+    bool setOrganizac(const QString &name);
     bool setUseServer(bool on);
     bool setPortrait(bool on);
     bool setClassNamesInRow(bool on);

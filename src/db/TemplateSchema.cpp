@@ -21,7 +21,7 @@ struct SettingRow {
 constexpr SettingRow initialSettings[TemplateSchema::SettingRows] = {
     {"0", "0", "0"}, // 1: legacy import pending; rooms from template; rooms to export
     {"", "0", "0"},  // 2: -; animate moves; keep window height
-    {"", "6", ""},   // 3: server address; lessons per day
+    {"", "6", ""},   // 3: server address; lessons per day; organisation
     {"", "0", "55"}, // 4: port; second-shift start row; column width
     {"", "0", "0"},  // 5: login; first-shift columns; class letter case
     {"", "0", "0"},  // 6: password (never stored here); second shift; fewest idle periods

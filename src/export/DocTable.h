@@ -14,6 +14,8 @@ struct DocCell {
     bool centred = false; // horizontal alignment (the word-processor tables centre every cell)
     bool upward = false;  // text rotated by 90 degrees, reading upward
     int pointSize = 0;    // 0: the size of the table
+    bool spills = false;  // a title that may run over the empty cells to its right in a
+                          // spreadsheet: it does not widen its column
 };
 
 // A rectangle of cells, both corners included, counted from 1.

@@ -55,19 +55,10 @@ QString exportDocument(Session &session, UserPrompts &prompts, DocumentKind kind
         return {};
     }
     if (!written) {
-        prompts.inform(QStringLiteral("Не удалось сохранить файл\r\n") +
-                           QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + error,
-                       MessageKind::Error);
+        prompts.inform(saveFailureText(path, error), MessageKind::Error);
         return {};
     }
     return path;
-}
-
-bool writeDocument(const SheetLayout &sheet, const QString &path, QString *error) {
-    return replaceFile(
-        path,
-        [&sheet](const QString &temp, QString *reason) { return writeXlsx(sheet, temp, reason); },
-        error);
 }
 
 bool writeDocument(const WordLayout &document, const QString &path, QString *error) {
@@ -81,6 +72,18 @@ bool writeDocument(const WordLayout &document, const QString &path, QString *err
 
 } // namespace
 
+bool writeSpreadsheet(const SheetLayout &sheet, const QString &path, QString *error) {
+    return replaceFile(
+        path,
+        [&sheet](const QString &temp, QString *reason) { return writeXlsx(sheet, temp, reason); },
+        error);
+}
+
+QString saveFailureText(const QString &path, const QString &error) {
+    return QStringLiteral("Не удалось сохранить файл\r\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\r\n") + error;
+}
+
 QString dayDocumentPath(const QString &adr, const QDate &date, DocumentKind kind) {
     return QDir(adr).filePath(QStringLiteral("raspisanie/") + DateShort(date) + suffix(kind));
 }
@@ -92,14 +95,14 @@ QString templateDocumentPath(const QString &adr, DocumentKind kind) {
 bool writeDayDocument(const Session &session, const QDate &date, DocumentKind kind,
                       const QString &path, QString *error) {
     if (kind == DocumentKind::Spreadsheet)
-        return writeDocument(daySheet(session, date), path, error);
+        return writeSpreadsheet(daySheet(session, date), path, error);
     return writeDocument(dayDocument(session, date), path, error);
 }
 
 bool writeTemplateDocument(const Session &session, DocumentKind kind, const QString &path,
                            QString *error) {
     if (kind == DocumentKind::Spreadsheet)
-        return writeDocument(templateSheet(session), path, error);
+        return writeSpreadsheet(templateSheet(session), path, error);
     return writeDocument(templateDocument(session), path, error);
 }
 

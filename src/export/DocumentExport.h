@@ -9,6 +9,7 @@ namespace kranvel {
 
 class UserPrompts;
 struct Session;
+struct SheetLayout;
 
 // The two kinds of documents.
 enum class DocumentKind {
@@ -31,6 +32,13 @@ bool writeDayDocument(const Session &session, const QDate &date, DocumentKind ki
 // settings) as a document at path, the same way.
 bool writeTemplateDocument(const Session &session, DocumentKind kind, const QString &path,
                            QString *error);
+
+// Writes the worksheet as an .xlsx workbook at path, replacing the old file at path only by a
+// complete new one; false with the reason in error.
+bool writeSpreadsheet(const SheetLayout &sheet, const QString &path, QString *error);
+
+// The information box's text when the file at path could not be written for the reason error.
+QString saveFailureText(const QString &path, const QString &error);
 
 // Called with true before a document is written and with false once it is done.
 using BusySignal = std::function<void(bool busy)>;

@@ -17,14 +17,29 @@ bool failed(QString *error, const QString &reason) {
     return false;
 }
 
-} // namespace
+// The folders of path that do not exist yet, the innermost first.
+QStringList missingFolders(const QString &folder) {
+    QStringList missing;
+    for (QDir dir(folder); !dir.exists(); dir.setPath(QFileInfo(dir.absolutePath()).path())) {
+        missing << dir.absolutePath();
+        if (dir.isRoot())
+            break;
+    }
+    return missing;
+}
 
-bool replaceFile(const QString &path, const FileWrite &write, QString *error) {
-    const QFileInfo target(path);
-    const QString folder = target.absolutePath();
-    if (!QDir().mkpath(folder))
-        return failed(error, QStringLiteral("Не удалось создать папку ") +
-                                 QDir::toNativeSeparators(folder));
+// Removes the folders made for a file that was not written, while they are empty.
+void removeMadeFolders(const QStringList &made) {
+    for (const QString &folder : made) {
+        if (!QDir().rmdir(folder))
+            return;
+    }
+}
+
+// Writes the file of target in folder, which exists, through a temporary file there.
+bool writeInto(const QFileInfo &target, const QString &folder, const FileWrite &write,
+               QString *error) {
+    const QString path = target.absoluteFilePath();
     if (target.isDir())
         return failed(error, QStringLiteral("На месте файла находится папка"));
 
@@ -56,6 +71,23 @@ bool replaceFile(const QString &path, const FileWrite &write, QString *error) {
                                  QString::fromStdString(code.message()));
     temp.setAutoRemove(false);
     return true;
+}
+
+} // namespace
+
+bool replaceFile(const QString &path, const FileWrite &write, QString *error) {
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+    const QStringList made = missingFolders(folder);
+    if (!QDir().mkpath(folder)) {
+        removeMadeFolders(made);
+        return failed(error, QStringLiteral("Не удалось создать папку ") +
+                                 QDir::toNativeSeparators(folder));
+    }
+    if (writeInto(target, folder, write, error))
+        return true;
+    removeMadeFolders(made);
+    return false;
 }
 
 } // namespace kranvel

@@ -7,6 +7,9 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace kranvel {
 
 namespace {
@@ -60,14 +63,14 @@ qsizetype longestLine(const QString &text) {
     return longest;
 }
 
-// Widens the columns whose texts would not fit the default width; merged and rotated cells
-// take no part.
+// Widens the columns whose texts would not fit the default width; merged, rotated and
+// spilling cells take no part.
 void fitColumns(lxw_worksheet *worksheet, const DocTable &cells) {
     for (int c = 1; c <= cells.columns(); ++c) {
         qsizetype longest = 0;
         for (int r = 1; r <= cells.rows(); ++r) {
             const DocCell &cell = cells.cell(r, c);
-            if (cell.upward || cells.mergeAt(r, c))
+            if (cell.upward || cell.spills || cells.mergeAt(r, c))
                 continue;
             longest = qMax(longest, longestLine(cell.text));
         }
@@ -157,6 +160,16 @@ QString reason(lxw_error error) {
     return QString::fromUtf8(lxw_strerror(error));
 }
 
+// The reason of a failed close; a failure of the file system also names the system's reason
+// ("File too large"), which the library's own text leaves out.
+QString closeReason(lxw_error error, int systemError) {
+    const bool fileSystem = error >= LXW_ERROR_CREATING_XLSX_FILE && error <= LXW_ERROR_ZIP_CLOSE;
+    if (!fileSystem || systemError == 0)
+        return reason(error);
+    return reason(error) + QStringLiteral(" (") +
+           QString::fromLocal8Bit(std::strerror(systemError)) + QLatin1Char(')');
+}
+
 } // namespace
 
 bool writeXlsx(const SheetLayout &sheet, const QString &path, QString *error) {
@@ -187,10 +200,12 @@ bool writeXlsx(const SheetLayout &sheet, const QString &path, QString *error) {
             *error = reason(written);
         return false;
     }
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int systemError = errno;
     if (closed != LXW_NO_ERROR) {
         if (error)
-            *error = reason(closed);
+            *error = closeReason(closed, systemError);
         return false;
     }
     return true;

@@ -42,8 +42,15 @@ QByteArray toWindows1251(const QString &s) {
     const QHash<char32_t, char> &table = encodingTable();
     QByteArray bytes;
     bytes.reserve(s.size());
-    for (const char32_t codePoint : s.toUcs4())
-        bytes.append(table.value(codePoint, '?'));
+    for (const char32_t codePoint : s.toUcs4()) {
+        // ASCII and the basic Cyrillic letters sit at fixed places of the code page.
+        if (codePoint < 0x80)
+            bytes.append(char(codePoint));
+        else if (codePoint >= 0x410 && codePoint <= 0x44F)
+            bytes.append(char(0xC0 + (codePoint - 0x410)));
+        else
+            bytes.append(table.value(codePoint, '?'));
+    }
     return bytes;
 }
 

@@ -8,8 +8,10 @@ namespace kranvel {
 struct Settings {
     QString serverHost;                 // set_1/3
     int serverPort = 0;                 // set_1/4
+    QString serverPortText;             // set_1/4 as the field shows it; empty when not given
     QString serverLogin;                // set_1/5
     bool useServer = false;             // set_1/7
+    QString organizac;                  // set_3/3, the organisation named in a publication
     bool portrait = true;               // set_1/8
     bool classNamesInRow = true;        // set_1/9
     bool roomsFromTemplate = false;     // CheckBox1

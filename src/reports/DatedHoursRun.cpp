@@ -9,10 +9,12 @@
 
 namespace kranvel {
 
-DatedHoursRun::DatedHoursRun(Session &session, Database &db, const QDate &from, const QDate &to)
+DatedHoursRun::DatedHoursRun(Session &session, Database &db, const QDate &from, const QDate &to,
+                             OldFormat oldFormat)
     : m_session(session)
     , m_db(db)
     , m_from(from)
+    , m_oldFormat(oldFormat)
     , m_days(from.isValid() && to.isValid() && to >= from ? int(from.daysTo(to)) + 1 : 0)
     , m_table(reportColumns(session)) {
 }
@@ -26,7 +28,7 @@ bool DatedHoursRun::step() {
     if (!QFileInfo::exists(QDir(m_session.adr).filePath(s)))
         return false;
     QString error;
-    if (!RaspVipLoad(m_session, m_db, s, m_table, &error))
+    if (!RaspVipLoad(m_session, m_db, s, m_table, &error, m_oldFormat))
         m_table.addSkipped(d, error);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/HoursTable.h"
+#include "timetable/TimetableFile.h"
 
 #include <QDate>
 
@@ -15,7 +16,9 @@ struct Session;
 class DatedHoursRun {
 public:
     // The report columns are the session's classes; an end before the start gives no dates.
-    DatedHoursRun(Session &session, Database &db, const QDate &from, const QDate &to);
+    // An older file is rewritten in the current format, or converted only for the count.
+    DatedHoursRun(Session &session, Database &db, const QDate &from, const QDate &to,
+                  OldFormat oldFormat = OldFormat::RewriteFile);
 
     // The dates of the range and how many of them are done.
     int dayCount() const { return m_days; }
@@ -33,6 +36,7 @@ private:
     Session &m_session;
     Database &m_db;
     QDate m_from;
+    OldFormat m_oldFormat;
     int m_days;
     int m_position = 0;
     HoursTable m_table;

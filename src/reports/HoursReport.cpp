@@ -6,6 +6,7 @@
 #include "timetable/LegacyTimetable.h"
 #include "timetable/TextFile.h"
 #include "timetable/TimetableFile.h"
+#include "timetable/Weekdays.h"
 
 #include <QDir>
 
@@ -29,7 +30,7 @@ HoursTable reportColumns(const Session &session) {
 }
 
 bool RaspVipLoad(Session &session, Database &db, const QString &s, HoursTable &table,
-                 QString *error) {
+                 QString *error, OldFormat oldFormat) {
     const QString path = QDir(session.adr).filePath(s);
     TextLines lines;
     if (!TextLines::read(path, &lines, error))
@@ -39,8 +40,15 @@ bool RaspVipLoad(Session &session, Database &db, const QString &s, HoursTable &t
             *error = QStringLiteral("файл не похож на расписание");
             return false;
         }
-        if (!StaroeRaspConvert(session, db, s, error) || !TextLines::read(path, &lines, error))
+        if (oldFormat == OldFormat::KeepFile) {
+            QStringList converted;
+            if (!convertedTimetable(session, db, lines, &converted, error))
+                return false;
+            lines = TextLines(windowsLines(converted));
+        } else if (!StaroeRaspConvert(session, db, s, error) ||
+                   !TextLines::read(path, &lines, error)) {
             return false;
+        }
     }
 
     const int maxUr = session.grid.rowCount();
@@ -64,8 +72,8 @@ bool RaspVipLoad(Session &session, Database &db, const QString &s, HoursTable &t
 }
 
 HoursTable datedHours(Session &session, Database &db, const QDate &from, const QDate &to,
-                      const HoursProgress &progress) {
-    DatedHoursRun run(session, db, from, to);
+                      const HoursProgress &progress, OldFormat oldFormat) {
+    DatedHoursRun run(session, db, from, to, oldFormat);
     while (!run.atEnd()) {
         run.step();
         if (progress)
@@ -86,6 +94,24 @@ HoursTable templateWeekHours(const Session &session) {
     }
     table.sortRows();
     return table;
+}
+
+QString skippedDaysText(const QList<SkippedDay> &skipped) {
+    if (skipped.isEmpty())
+        return {};
+    QStringList dates;
+    for (const SkippedDay &day : skipped)
+        dates << DateShort(day.date);
+    return QStringLiteral("Не удалось прочитать и не учтены: ") + dates.join(QStringLiteral(", "));
+}
+
+QString datedReportTitle(const QDate &from, const QDate &to) {
+    return QStringLiteral("Выполнение программы в период с ") + DateShort(from) +
+           QStringLiteral(" по ") + DateShort(to);
+}
+
+QString templateReportTitle() {
+    return QStringLiteral("Соответствие часов учебному плану");
 }
 
 } // namespace kranvel

@@ -1,7 +1,7 @@
 #include "reports/HtmlClipboard.h"
 
+#include "reports/HoursReport.h"
 #include "reports/HoursTable.h"
-#include "timetable/Weekdays.h"
 
 namespace kranvel {
 
@@ -68,14 +68,13 @@ QByteArray htmlClipboardBuffer(const QString &AStr) {
 }
 
 QString datedReportHtml(const HoursTable &table, const QDate &from, const QDate &to) {
-    return QStringLiteral("<b>Выполнение программы в период с ") + DateShort(from) +
-           QStringLiteral(" по ") + DateShort(to) + QStringLiteral("</b><br><br>") + TableStart +
-           reportBody(table);
+    return QStringLiteral("<b>") + datedReportTitle(from, to) + QStringLiteral("</b><br><br>") +
+           TableStart + reportBody(table);
 }
 
 QString templateReportHtml(const HoursTable &table) {
-    return QStringLiteral("<b>Соответствие часов учебному плану</b><br><br>") + TableStart +
-           reportBody(table);
+    return QStringLiteral("<b>") + templateReportTitle() + QStringLiteral("</b><br><br>") +
+           TableStart + reportBody(table);
 }
 
 QString teacherWeekHtml(const QString &title, const QStringList &headers,

@@ -33,14 +33,16 @@ void rebuildGrid(Session &session, Database &db) {
     LoadSetkaDB(session, db);
 }
 
-void enterTimetable(Session &session, Database &db, UserPrompts &prompts) {
+bool enterTimetable(Session &session, Database &db, UserPrompts &prompts) {
     session.chek_pderm = 0;
     const QString file = timetableFile(session.targetDate);
-    if (QFileInfo::exists(QDir(session.adr).filePath(file)))
+    const bool exists = QFileInfo::exists(QDir(session.adr).filePath(file));
+    if (exists)
         RaspLoad(session, db, prompts, file, 1);
     else
         RaspClear(session);
     reloadSubjectLocks(session);
+    return exists;
 }
 
 void dejstv(Session &session) {

@@ -23,7 +23,8 @@ void rebuildGrid(Session &session, Database &db);
 
 // The data of entering the timetable tab: the target date's file is loaded, or the grid
 // cleared when there is none; then the subject lock ticks are set and the locks reapplied.
-void enterTimetable(Session &session, Database &db, UserPrompts &prompts);
+// False when the target date has no file.
+bool enterTimetable(Session &session, Database &db, UserPrompts &prompts);
 
 // The template completion: clears the grid, fills it from the weekday shown and runs the
 // checks.

@@ -7,11 +7,14 @@
 #include "app/widgets/ReportGrid.h"
 #include "app/widgets/ToolButton.h"
 #include "reports/HtmlClipboard.h"
+#include "support/OfficeFiles.h"
 #include "timetable/Weekdays.h"
 
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -30,6 +33,10 @@ private Q_SLOTS:
     void closingStopsTheCount();
     void templateWeekFilledAtOnce();
     void copyPutsTheTableOnTheClipboard();
+    void savesTheTableAsSpreadsheet();
+    void failedSaveIsReportedInTheWindow();
+    void replacingAFileIsAsked();
+    void templateWeekSavedAsSpreadsheet();
     void teacherHoursOfTheDay();
     void nothingFoundWithoutTeachers();
 };
@@ -282,6 +289,186 @@ void TestReportWindow::copyPutsTheTableOnTheClipboard() {
                                          "<td></td></tr>")));
     QCOMPARE(html, datedReportHtml(window->hours(), Monday, Monday.addDays(1)));
     QCOMPARE(data->text(), QStringLiteral("Предмет\t5а\t5б\t6а\nФизика\t1\t1\t\nХимия\t\t\t1\n"));
+}
+
+namespace {
+
+// Presses the save button and returns its file dialog.
+QFileDialog *saveDialog(ReportWindow *window) {
+    // A dialog closed before is deleted once the events run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(in(window, "SaveXlsx"), Qt::LeftButton);
+    const QList<QFileDialog *> dialogs =
+        window->findChildren<QFileDialog *>(QStringLiteral("SaveXlsxDialog"));
+    if (dialogs.size() != 1 || !QTest::qWaitForWindowExposed(dialogs.first()))
+        return nullptr;
+    return dialogs.first();
+}
+
+// Types path into the dialog's file name and presses Enter, as the user would.
+void choose(QFileDialog *dialog, const QString &path) {
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    // The choice is saved once the dialog has closed.
+    QCoreApplication::sendPostedEvents();
+}
+
+// Answers the window's next question once it shows, noting its text; "под диалогом: " leads
+// the text when the file dialog was still shown over the question.
+void answerWhenAsked(ReportWindow *window, bool yes, QString *asked) {
+    auto *timer = new QTimer(window);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, yes, asked] {
+        if (!window->findChild<QWidget *>(QStringLiteral("Rct_soobDlg"))->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *asked = window->findChild<QLabel *>(QStringLiteral("LabelSoob1"))->text();
+        for (const QFileDialog *dialog : window->findChildren<QFileDialog *>()) {
+            if (dialog->isVisible())
+                asked->prepend(QStringLiteral("под диалогом: "));
+        }
+        QTest::mouseClick(window->findChild<QPushButton *>(yes ? QStringLiteral("ButtonSoob1")
+                                                               : QStringLiteral("ButtonSoob2")),
+                          Qt::LeftButton);
+    });
+    timer->start();
+}
+
+} // namespace
+
+void TestReportWindow::savesTheTableAsSpreadsheet() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "Физика", "Химия"}, {"Химия", "", ""}});
+    ReportWindow *window = report(school);
+    clickTool(school, Tool::HoursReport);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Nothing counted yet: nothing to save.
+    QVERIFY(!in(window, "SaveXlsx")->isEnabled());
+    runDated(school, Monday, Monday.addDays(1));
+    QVERIFY(in(window, "SaveXlsx")->isEnabled());
+
+    QFileDialog *dialog = saveDialog(window);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    // The workspace and a name after the report and its range.
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(school.dir.path()).canonicalPath());
+    QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+             QStringLiteral("Выполнение программы 03.03.2025-04.03.2025.xlsx"));
+    const QString path = school.dir.filePath(QStringLiteral("отчет"));
+    choose(dialog, path);
+
+    const ReadSheet sheet = readXlsx(path + QStringLiteral(".xlsx"));
+    QVERIFY2(sheet.ok, qPrintable(sheet.error));
+    QCOMPARE(sheet.cell(1, 1).text,
+             QStringLiteral("Выполнение программы в период с 03.03.2025 по 04.03.2025"));
+    const QList<QStringList> texts = window->hours().texts();
+    QCOMPARE(texts.size(), 3);
+    for (int r = 0; r < texts.size(); ++r) {
+        for (int c = 0; c < texts.at(r).size(); ++c)
+            QCOMPARE(sheet.cell(r + 3, c + 1).text, texts.at(r).at(c));
+    }
+    QVERIFY(sheet.bordered({3, 1, 5, 4}));
+    QCOMPARE(sheet.lastRow(), 5);
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("Rct_soob"))->isVisible());
+    window->close();
+}
+
+void TestReportWindow::failedSaveIsReportedInTheWindow() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "", ""}});
+    runDated(school, Monday, Monday);
+    ReportWindow *window = report(school);
+    // A file stands where the folder of the chosen file would be.
+    QFile blocker(school.dir.filePath(QStringLiteral("отчеты")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = school.dir.filePath(QStringLiteral("отчеты/март.xlsx"));
+
+    QFileDialog *dialog = saveDialog(window);
+    QVERIFY(dialog);
+    choose(dialog, path);
+
+    auto *box = window->findChild<QWidget *>(QStringLiteral("Rct_soob"));
+    QVERIFY(box->isVisible());
+    QVERIFY(!school.window().findChild<QWidget *>(QStringLiteral("Rct_soob"))->isVisible());
+    const QString text = box->findChild<QLabel *>(QStringLiteral("Label10"))->text();
+    QVERIFY2(text.startsWith(QStringLiteral("Не удалось сохранить файл\n") +
+                             QDir::toNativeSeparators(path) + QLatin1Char('\n')),
+             qPrintable(text));
+    QVERIFY(!in(window, "Rectangle2")->isEnabled());
+    QVERIFY(!window->table()->isEnabled());
+    QCOMPARE(box->findChild<QPushButton *>(QStringLiteral("Button1"))->text(),
+             QStringLiteral("Понятно"));
+
+    QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!box->isVisible());
+    QVERIFY(in(window, "Rectangle2")->isEnabled());
+    QVERIFY(window->table()->isEnabled());
+    QCOMPARE(QFileInfo(school.dir.filePath(QStringLiteral("отчеты"))).size(), 0);
+    window->close();
+}
+
+void TestReportWindow::replacingAFileIsAsked() {
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "", ""}});
+    runDated(school, Monday, Monday);
+    ReportWindow *window = report(school);
+    const QString path = school.dir.filePath(QStringLiteral("март.xlsx"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old report") > 0);
+    old.close();
+    auto *question = window->findChild<QWidget *>(QStringLiteral("Rct_soobDlg"));
+
+    for (const bool yes : {false, true}) {
+        QFileDialog *dialog = saveDialog(window);
+        QVERIFY(dialog);
+        QString asked;
+        answerWhenAsked(window, yes, &asked);
+        choose(dialog, path);
+        QCOMPARE(asked, QStringLiteral("Файл март.xlsx уже существует.\nЗаменить его?"));
+        QVERIFY(!question->isVisible());
+        if (yes) {
+            QVERIFY(readXlsx(path).ok);
+        } else {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("old report"));
+        }
+    }
+    window->close();
+}
+
+void TestReportWindow::templateWeekSavedAsSpreadsheet() {
+    GridWindow school;
+    school.ui->openTab(Mode::Template);
+    school.session().Setka[1].SetkaMasUr[1][1] = QStringLiteral("Физика");
+    school.session().Setka[6].SetkaMasUr[2][3] = QStringLiteral("Химия");
+    clickTool(school, Tool::HoursReport);
+    ReportWindow *window = report(school);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(in(window, "SaveXlsx")->isEnabled());
+
+    QFileDialog *dialog = saveDialog(window);
+    QVERIFY(dialog);
+    QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+             QStringLiteral("Соответствие часов учебному плану.xlsx"));
+    const QString path = school.dir.filePath(QStringLiteral("неделя.xlsx"));
+    choose(dialog, path);
+
+    const ReadSheet sheet = readXlsx(path);
+    QVERIFY2(sheet.ok, qPrintable(sheet.error));
+    QCOMPARE(sheet.cell(1, 1).text, QStringLiteral("Соответствие часов учебному плану"));
+    QCOMPARE(window->hours().texts().size(), 3);
+    const QList<QStringList> texts = window->hours().texts();
+    for (int r = 0; r < texts.size(); ++r) {
+        for (int c = 0; c < texts.at(r).size(); ++c)
+            QCOMPARE(sheet.cell(r + 3, c + 1).text, texts.at(r).at(c));
+    }
+    window->close();
 }
 
 void TestReportWindow::teacherHoursOfTheDay() {

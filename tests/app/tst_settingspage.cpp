@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTcpServer>
 
 using namespace kranvel;
 using namespace kranvel::test;
@@ -57,6 +58,12 @@ void writeCell(const QTemporaryDir &dir, SettingCell cell, const QString &value)
                         QString::number(cell.row)));
 }
 
+quint16 closedPort() {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
 // The cells after a start-up: only the mark of the one-time import (set_1/1) is written.
 TMasRecord2 importMarked(TMasRecord2 cells) {
     cells[0][1] = QStringLiteral("1");
@@ -79,15 +86,18 @@ TMasRecord2 TestSettingsPage::settingCells(const QTemporaryDir &dir) {
 void TestSettingsPage::settingsSurviveARestart() {
     QTemporaryDir dir;
     FakeCredentialStore store;
+    // The second start signs in: to a port of this machine where nobody listens.
+    const QString port = QString::number(closedPort());
     {
         WindowDriver ui(dir, store);
         ui.openTab(Mode::Settings);
         QVERIFY(ui.find("Tab_4")->isVisible());
         ui.click("sCheckBox1");
-        ui.type("sEdit2", QStringLiteral("school.example"));
-        ui.type("sEdit5", QStringLiteral("8080"));
+        ui.type("sEdit2", QStringLiteral("127.0.0.1"));
+        ui.type("sEdit5", port);
         ui.type("sEdit3", QStringLiteral("завуч"));
         ui.type("sEdit4", QStringLiteral("пароль"));
+        ui.type("sEditOrganizac", QStringLiteral("Гимназия №5"));
         for (const char *name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6",
                                  "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton10"})
             ui.find<QAbstractButton>(name)->click();
@@ -101,12 +111,14 @@ void TestSettingsPage::settingsSurviveARestart() {
 
     WindowDriver ui(dir, store);
     const Session &s = ui.window->session();
-    QCOMPARE(ui.find<QLineEdit>("sEdit2")->text(), QStringLiteral("school.example"));
-    QCOMPARE(ui.find<QLineEdit>("sEdit5")->text(), QStringLiteral("8080"));
+    QCOMPARE(ui.find<QLineEdit>("sEdit2")->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(ui.find<QLineEdit>("sEdit5")->text(), port);
     QCOMPARE(ui.find<QLineEdit>("sEdit3")->text(), QStringLiteral("завуч"));
+    QCOMPARE(ui.find<QLineEdit>("sEditOrganizac")->text(), QStringLiteral("Гимназия №5"));
     QCOMPARE(ui.find<QLineEdit>("sEdit4")->text(), QStringLiteral("пароль"));
     QCOMPARE(ui.window->serverPassword()->password(), QStringLiteral("пароль"));
-    QCOMPARE(s.settings.serverPort, 8080);
+    QCOMPARE(s.settings.serverPort, port.toInt());
+    QCOMPARE(s.settings.organizac, QStringLiteral("Гимназия №5"));
     for (const char *name :
          {"sCheckBox1", "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6",
           "RadioButton2", "RadioButton4", "RadioButton5", "RadioButton10"})

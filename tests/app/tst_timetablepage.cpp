@@ -294,14 +294,14 @@ void TestTimetablePage::toolButtonsPerMode() {
     QCOMPARE(tool(window, Tool::Undo)->hint(), QStringLiteral("Отменить"));
     QCOMPARE(tool(window, Tool::Redo)->hint(), QStringLiteral("Повторить"));
 
-    // Later features are present but say that they are not available.
-    for (Tool later : {Tool::Publish, Tool::Withdraw}) {
-        QVERIFY(!tool(window, later)->isEnabled());
-        QVERIFY(tool(window, later)->toolTip().endsWith(ToolButton::unavailableText()));
-    }
     for (Tool ready : {Tool::HoursReport, Tool::TeacherHours, Tool::FromTemplate, Tool::Clear,
-                       Tool::Save, Tool::WordExport, Tool::SpreadsheetExport, Tool::OpenFolder})
+                       Tool::Save, Tool::WordExport, Tool::SpreadsheetExport, Tool::Publish,
+                       Tool::Withdraw, Tool::OpenFolder})
         QVERIFY(tool(window, ready)->isEnabled());
+    QCOMPARE(tool(window, Tool::Publish)->hint(),
+             QStringLiteral("Опубликовать расписание\r\nна\r\n") + d);
+    QCOMPARE(tool(window, Tool::Withdraw)->hint(),
+             QStringLiteral("Отменить публикацию\r\nрасписания на\r\n") + d);
 
     // The hover marker frames the button under the mouse.
     auto *marker = window.findChild<QWidget *>(QStringLiteral("Rectangle105"));

@@ -71,6 +71,7 @@ void TestSettingsStore::valuesAreReadBack() {
         QVERIFY(store.setServerHost(QStringLiteral("school.example")));
         QVERIFY(store.setServerPort(QStringLiteral("8080")));
         QVERIFY(store.setServerLogin(QStringLiteral("o'brien")));
+        QVERIFY(store.setOrganizac(QStringLiteral("Гимназия №5")));
         QVERIFY(store.setUseServer(true));
         QVERIFY(store.setPortrait(false));
         QVERIFY(store.setClassNamesInRow(false));
@@ -92,6 +93,8 @@ void TestSettingsStore::valuesAreReadBack() {
     QCOMPARE(s.settings.serverHost, QStringLiteral("school.example"));
     QCOMPARE(s.settings.serverPort, 8080);
     QCOMPARE(s.settings.serverLogin, QStringLiteral("o'brien"));
+    QCOMPARE(s.settings.organizac, QStringLiteral("Гимназия №5"));
+    QCOMPARE(cellText(school.db(), settingCells::Organizac), QStringLiteral("Гимназия №5"));
     QVERIFY(s.settings.useServer && !s.settings.portrait && !s.settings.classNamesInRow);
     QVERIFY(s.settings.roomsFromTemplate && s.settings.animateMoves && s.settings.secondShift);
     QVERIFY(s.settings.shiftsInOneTable && s.settings.roomsToTemplateExport);
@@ -106,9 +109,12 @@ void TestSettingsStore::valuesAreReadBack() {
     QCOMPARE(cellText(school.db(), settingCells::RoomsFromTemplate), QStringLiteral("1"));
     QCOMPARE(cellText(school.db(), settingCells::ServerPassword), QString());
 
-    // A port that is no whole number is used as 0.
+    QCOMPARE(s.settings.serverPortText, QStringLiteral("8080"));
+
+    // A port that is no whole number is used as 0; the field keeps what was typed.
     QVERIFY(SettingsStore(s, school.db()).setServerPort(QStringLiteral("80a")));
     QCOMPARE(s.settings.serverPort, 0);
+    QCOMPARE(s.settings.serverPortText, QStringLiteral("80a"));
 }
 
 void TestSettingsStore::flagsAreNotWrittenWhileApplying_data() {

@@ -131,6 +131,7 @@ private Q_SLOTS:
     void failedWriteKeepsTheOldDocument_data();
     void failedWriteKeepsTheOldDocument();
     void writerFailingHalfwayKeepsTheOldDocument();
+    void failedWriteLeavesNoNewFolder();
 };
 
 void TestDayExport::sheetTables_data() {
@@ -675,6 +676,26 @@ void TestDayExport::writerFailingHalfwayKeepsTheOldDocument() {
     QCOMPARE(readXlsx(path).cell(1, 1).text, QStringLiteral("новый"));
     QCOMPARE(QFile::permissions(path), permissions); // not those of a private temporary file
     QCOMPARE(folderContent(school.dir.path()).keys(), QStringList{"raspisanie/03.09.2025.xlsx"});
+}
+
+// The folders made for a file that could not be written are taken away again; those that were
+// there stay.
+void TestDayExport::failedWriteLeavesNoNewFolder() {
+    ExportSchool school(1);
+    QVERIFY(QDir(school.dir.path()).mkdir(QStringLiteral("empty")));
+    const QString path = school.path(QStringLiteral("empty/a/b/отчет.xlsx"));
+    QString error;
+    QVERIFY(!replaceFile(
+        path,
+        [](const QString &temp, QString *reason) {
+            writeFile(temp, "half a workbook");
+            *reason = QStringLiteral("Диск заполнен");
+            return false;
+        },
+        &error));
+    QCOMPARE(error, QStringLiteral("Диск заполнен"));
+    QVERIFY(QFileInfo(school.path(QStringLiteral("empty"))).isDir());
+    QVERIFY(!QFileInfo::exists(school.path(QStringLiteral("empty/a"))));
 }
 
 QTEST_GUILESS_MAIN(TestDayExport)

@@ -39,6 +39,7 @@ ServerSettingsGroup::ServerSettingsGroup(Session &session, SettingsStore &store,
     , m_port(field(QStringLiteral("sEdit5"), m_fields))
     , m_login(field(QStringLiteral("sEdit3"), m_fields))
     , m_passwordEdit(field(QStringLiteral("sEdit4"), m_fields))
+    , m_organizac(field(QStringLiteral("sEditOrganizac"), m_fields))
     , m_eye(new QToolButton(m_fields))
     , m_storeNote(
           new QLabel(QStringLiteral("Хранилище паролей недоступно: пароль до выхода"), this)) {
@@ -67,6 +68,7 @@ ServerSettingsGroup::ServerSettingsGroup(Session &session, SettingsStore &store,
     form->addRow(QStringLiteral("Порт"), m_port);
     form->addRow(QStringLiteral("Логин"), m_login);
     form->addRow(QStringLiteral("Пароль"), passwordRow);
+    form->addRow(QStringLiteral("Организация"), m_organizac);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_useServer);
@@ -84,6 +86,8 @@ ServerSettingsGroup::ServerSettingsGroup(Session &session, SettingsStore &store,
     });
     connect(m_login, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_store.setServerLogin(text); });
+    connect(m_organizac, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_store.setOrganizac(text); });
     connect(m_passwordEdit, &QLineEdit::textEdited, &m_password, &ServerPassword::setPassword);
     connect(m_eye, &QToolButton::pressed, this,
             [this] { m_passwordEdit->setEchoMode(QLineEdit::Normal); });
@@ -98,8 +102,9 @@ ServerSettingsGroup::ServerSettingsGroup(Session &session, SettingsStore &store,
 void ServerSettingsGroup::showSettings() {
     const Settings &s = m_session.settings;
     m_host->setText(s.serverHost);
-    m_port->setText(QString::number(s.serverPort));
+    m_port->setText(s.serverPortText);
     m_login->setText(s.serverLogin);
+    m_organizac->setText(s.organizac);
     m_passwordEdit->setText(m_password.password());
     {
         const QSignalBlocker blocker(m_useServer);

@@ -15,7 +15,7 @@ struct Session;
 
 // The server settings: "Использовать сервер" (sCheckBox1) and the network fields group
 // Rectangle87 with address, port, login and password and the eye that shows the password
-// while it is held.
+// while it is held, and the organisation named when a timetable is published.
 class ServerSettingsGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -46,6 +46,7 @@ private:
     QLineEdit *m_port;
     QLineEdit *m_login;
     QLineEdit *m_passwordEdit;
+    QLineEdit *m_organizac;
     QToolButton *m_eye;
     QLabel *m_storeNote;
 };

@@ -10,6 +10,7 @@
 #include "app/panels/DateBar.h"
 #include "app/panels/MissingTeacherPanel.h"
 #include "app/panels/MissingTeacherWarning.h"
+#include "app/panels/NotesPanel.h"
 #include "app/panels/SubjectLockList.h"
 #include "app/panels/TeacherHoursPanel.h"
 #include "app/panels/WeekCountCallout.h"
@@ -21,6 +22,8 @@
 #include "export/DocumentExport.h"
 #include "model/UserPrompts.h"
 #include "reports/TeacherHours.h"
+#include "server/Publishing.h"
+#include "server/ServerConversation.h"
 #include "timetable/DatedTimetables.h"
 #include "timetable/SecondShift.h"
 #include "timetable/Weekdays.h"
@@ -166,6 +169,16 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     connect(undoKey, &QShortcut::activated, this, &TimetablePage::undo);
     connect(redoKey, &QShortcut::activated, this, &TimetablePage::redo);
     showHistoryState();
+}
+
+void TimetablePage::setServer(ServerConversation *server, NotesList *notes) {
+    m_server = server;
+    m_tools->notesPanel()->setNotes(notes);
+}
+
+void TimetablePage::signIn() {
+    if (m_server)
+        m_server->ServerConekt();
 }
 
 void TimetablePage::resizeEvent(QResizeEvent *event) {
@@ -332,8 +345,14 @@ void TimetablePage::onTool(Tool tool) {
     case Tool::SpreadsheetExport:
         exportDocument(tool);
         return;
-    default:
-        return; // the buttons of later features are disabled
+    case Tool::Publish:
+        if (m_server)
+            img_SB13Click(m_session, *m_server, m_prompts);
+        return;
+    case Tool::Withdraw:
+        if (m_server)
+            img_SB14Click(m_session, *m_server, m_prompts);
+        return;
     }
     refresh();
 }
@@ -388,10 +407,12 @@ void TimetablePage::sDateTimePicker2ClPicker() {
     TextKnop();
     refresh();
     focusFirstCell();
+    signIn();
 }
 
 void TimetablePage::sDateTimePicker3ClPicker() {
     TextKnop();
+    signIn();
 }
 
 void TimetablePage::rctSetClick(int day) {

@@ -24,6 +24,8 @@ class LockCommands;
 class MissingTeacherPanel;
 class MissingTeacherWarning;
 struct MissingTeacherList;
+class NotesList;
+class ServerConversation;
 class TeacherWeekCommands;
 class TeacherHoursPanel;
 class UserPrompts;
@@ -42,6 +44,8 @@ public:
                   QWidget *panelHost, QWidget *parent);
 
     void setDatabase(Database *db) { m_db = db; }
+    // The conversation with the school server and the notes list the notes panel shows.
+    void setServer(ServerConversation *server, NotesList *notes);
 
     GridView *grid() const { return m_grid; }
     ToolPanel *tools() const { return m_tools; }
@@ -114,6 +118,8 @@ private:
     void showOutcome(const EntryOutcome &outcome);
     void showWeekCount(const WeekCount &count, CellPos cell);
     void Img_MiganClick();
+    // ServerConekt, once the server is there.
+    void signIn();
     // After an undo or redo: the grid shown again and the focus on the step's cell.
     void showHistoryStep(std::optional<CellPos> focus);
     // The undo and redo buttons and menu items usable as the history allows.
@@ -123,6 +129,7 @@ private:
     UserPrompts &m_prompts;
     std::function<void(bool)> m_formEnable;
     Database *m_db = nullptr;
+    ServerConversation *m_server = nullptr;
     EditHistory m_history;
     QLabel *m_panelToggle;
     ToolPanel *m_tools;

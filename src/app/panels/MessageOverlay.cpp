@@ -42,6 +42,8 @@ MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnab
     m_infoText->setGeometry(8, 8, 255, 86);
     m_infoText->setAlignment(Qt::AlignCenter);
     m_infoText->setWordWrap(true);
+    // Messages may come from the school server: never read as mark-up.
+    m_infoText->setTextFormat(Qt::PlainText);
     m_errorPicture = new QLabel(m_infoBox->body());
     m_errorPicture->setObjectName(QStringLiteral("ImgError"));
     m_errorPicture->setGeometry(237, 8, 25, 25);
@@ -59,6 +61,7 @@ MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnab
     m_questionText->setGeometry(10, 4, 277, 77);
     m_questionText->setAlignment(Qt::AlignCenter);
     m_questionText->setWordWrap(true);
+    m_questionText->setTextFormat(Qt::PlainText);
     m_yesButton = makeButton(QStringLiteral("ButtonSoob1"), QStringLiteral("Да"),
                              QRect(32, 85, 88, 32), m_questionBox->body());
     m_noButton = makeButton(QStringLiteral("ButtonSoob2"), QStringLiteral("Нет"),

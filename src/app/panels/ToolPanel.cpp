@@ -1,6 +1,7 @@
 #include "app/panels/ToolPanel.h"
 
 #include "app/panels/ArrangeControls.h"
+#include "app/panels/NotesPanel.h"
 #include "app/panels/SubjectLockList.h"
 #include "app/widgets/DatePicker.h"
 #include "timetable/Weekdays.h"
@@ -26,25 +27,24 @@ struct ToolPlace {
     pictures::ToolPicture picture;
     int timetableLeft; // -1: hidden
     int templateLeft;
-    bool available;
     const char *keys; // the shortcut, in QKeySequence's portable form
 };
 
-// Places per mode; the buttons whose features come later are present but unavailable.
+// Places per mode.
 constexpr ToolPlace toolPlaces[] = {
-    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10, true, "Ctrl+R"},
-    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50, true, "Ctrl+T"},
-    {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1, true, "Ctrl+L"},
-    {Tool::Clear, "img_SB10", pictures::ToolPicture::Clear, 130, 90, true, "Ctrl+Shift+Del"},
-    {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130, true, "Ctrl+S"},
-    {Tool::WordExport, "img_SB12", pictures::ToolPicture::WordExport, 210, 170, true, "Ctrl+D"},
-    {Tool::SpreadsheetExport, "img_SB2", pictures::ToolPicture::SpreadsheetExport, 250, 210, true,
+    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10, "Ctrl+R"},
+    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50, "Ctrl+T"},
+    {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1, "Ctrl+L"},
+    {Tool::Clear, "img_SB10", pictures::ToolPicture::Clear, 130, 90, "Ctrl+Shift+Del"},
+    {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130, "Ctrl+S"},
+    {Tool::WordExport, "img_SB12", pictures::ToolPicture::WordExport, 210, 170, "Ctrl+D"},
+    {Tool::SpreadsheetExport, "img_SB2", pictures::ToolPicture::SpreadsheetExport, 250, 210,
      "Ctrl+E"},
-    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, false, "Ctrl+P"},
-    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, false, "Ctrl+Shift+P"},
-    {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250, true, "Ctrl+O"},
-    {Tool::Undo, "img_SBUndo", pictures::ToolPicture::Undo, 410, 290, true, "Ctrl+Z"},
-    {Tool::Redo, "img_SBRedo", pictures::ToolPicture::Redo, 450, 330, true, "Ctrl+Y"},
+    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, "Ctrl+P"},
+    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, "Ctrl+Shift+P"},
+    {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250, "Ctrl+O"},
+    {Tool::Undo, "img_SBUndo", pictures::ToolPicture::Undo, 410, 290, "Ctrl+Z"},
+    {Tool::Redo, "img_SBRedo", pictures::ToolPicture::Redo, 450, 330, "Ctrl+Y"},
 };
 
 // "Действия" holds the buttons of the mode and the date pickers of the timetable mode.
@@ -77,8 +77,8 @@ ToolPanel::ToolPanel(Session &session, QWidget *parent)
     m_arrangeControls = new ArrangeControls(session, m_arrange);
     m_arrangeControls->move(4, 18);
     buildActionsGroup();
-    m_notes = makeGroup(QStringLiteral("sGroupBox9"), QStringLiteral("Заметки"),
-                        QRect(600 + ActionsWidth, GroupTop, NotesWidth, GroupHeight), m_toolArea);
+    m_notes = new NotesPanel(m_toolArea);
+    m_notes->setGeometry(600 + ActionsWidth, GroupTop, NotesWidth, GroupHeight);
 }
 
 void ToolPanel::buildDisplayGroup() {
@@ -130,8 +130,6 @@ void ToolPanel::buildActionsGroup() {
     for (const ToolPlace &place : toolPlaces) {
         auto *button = new ToolButton(QLatin1String(place.name), place.picture, m_actions);
         button->setShortcut(QKeySequence(QLatin1String(place.keys), QKeySequence::PortableText));
-        if (!place.available)
-            button->setUnavailable();
         m_buttons.insert(place.tool, button);
         connect(button, &ToolButton::clicked, this, [this, tool = place.tool] {
             m_marker->hide();

@@ -15,6 +15,7 @@ namespace kranvel {
 
 class ArrangeControls;
 class DatePicker;
+class NotesPanel;
 class SubjectLockList;
 
 // The commands of the group "Действия".
@@ -50,7 +51,7 @@ public:
     QList<Tool> tools() const { return m_buttons.keys(); }
     DatePicker *copyFromPicker() const { return m_copyFromPicker; }
     DatePicker *editPicker() const { return m_editPicker; }
-    QGroupBox *notesPanel() const { return m_notes; }
+    NotesPanel *notesPanel() const { return m_notes; }
     SubjectLockList *subjectLockList() const { return m_subjectLocks; }
     ArrangeControls *arrangeControls() const { return m_arrangeControls; }
 
@@ -88,7 +89,7 @@ private:
     QGroupBox *m_arrange;
     ArrangeControls *m_arrangeControls;
     QGroupBox *m_actions;
-    QGroupBox *m_notes;
+    NotesPanel *m_notes;
     SubjectLockList *m_subjectLocks;
     QWidget *m_marker;
     QWidget *m_datePanel;

@@ -366,4 +366,22 @@ QIcon programIcon() {
     return icon;
 }
 
+QPixmap refresh(QSize size) {
+    QPixmap pixmap = blank(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = qMin(size.width(), size.height());
+    const QRectF ring(size.width() / 2.0 - s * 0.32, size.height() / 2.0 - s * 0.32, s * 0.64,
+                      s * 0.64);
+    p.setPen(QPen(Blue, s * 0.12, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(ring, 60 * 16, 290 * 16);
+    const QPointF tip(ring.center().x() + s * 0.16, ring.top() + s * 0.04);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Blue);
+    p.drawPolygon(QPolygonF({QPointF(tip.x() + s * 0.2, tip.y()),
+                             QPointF(tip.x() - s * 0.04, tip.y() - s * 0.16),
+                             QPointF(tip.x() - s * 0.04, tip.y() + s * 0.16)}));
+    return pixmap;
+}
+
 } // namespace kranvel::pictures

@@ -50,4 +50,7 @@ QPixmap eye(int size);        // the password eye
 // The program's icon (a timetable grid on blue) in the sizes rendered at build time.
 QIcon programIcon();
 
+// The refresh picture of the notes panel: a blue circular arrow.
+QPixmap refresh(QSize size);
+
 } // namespace kranvel::pictures

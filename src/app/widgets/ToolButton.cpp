@@ -18,12 +18,6 @@ void ToolButton::setHint(const QString &hint) {
     updateToolTip();
 }
 
-void ToolButton::setUnavailable() {
-    m_unavailable = true;
-    setEnabled(false);
-    updateToolTip();
-}
-
 void ToolButton::setShortcut(const QKeySequence &keys) {
     m_shortcut = keys;
     updateToolTip();
@@ -34,8 +28,6 @@ void ToolButton::updateToolTip() {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (!m_shortcut.isEmpty())
         text += QStringLiteral("\n(%1)").arg(m_shortcut.toString(QKeySequence::NativeText));
-    if (m_unavailable)
-        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + unavailableText();
     setToolTip(text);
 }
 

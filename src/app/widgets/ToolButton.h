@@ -19,13 +19,11 @@ public:
     void setHint(const QString &hint);
     QString hint() const { return m_hint; }
 
-    // A button whose feature is not part of the program yet: disabled, saying so in its hint.
-    void setUnavailable();
-
     // The keys that press the button, named under its hint.
     void setShortcut(const QKeySequence &keys);
     QKeySequence shortcut() const { return m_shortcut; }
 
+    // What the hint of a feature that is not part of the program yet says.
     static QString unavailableText() { return QStringLiteral("Эта функция пока недоступна"); }
 
 Q_SIGNALS:
@@ -44,7 +42,6 @@ private:
     QPixmap m_picture;
     QString m_hint;
     QKeySequence m_shortcut;
-    bool m_unavailable = false;
 };
 
 } // namespace kranvel
