@@ -269,8 +269,9 @@ void TestWorkspaceChooser::dialogAsksWithTheFolderDialog() {
             QCOMPARE(files->windowTitle(), WorkspaceDialog::folderDialogTitle());
             QVERIFY(files->fileMode() == QFileDialog::Directory);
             if (step == QLatin1String("pick")) {
+                // The empty folder itself, as its "Choose" button takes it: a name selected
+                // too could be undone by the dialog's folder listing, which loads late.
                 files->setDirectory(school);
-                files->selectFile(school);
                 static_cast<QDialog *>(files)->accept();
             } else {
                 files->reject();
