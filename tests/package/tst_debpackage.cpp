@@ -42,7 +42,9 @@ bool TestDebPackage::run(const QString &program, const QStringList &arguments, Q
 }
 
 void TestDebPackage::initTestCase() {
-    for (const char *tool : {"dpkg-deb", "dpkg-shlibdeps", "fakeroot"}) {
+    // CPack writes the archive itself; the run-time dependencies come from dpkg-shlibdeps,
+    // which reads the programs' kind with file.
+    for (const char *tool : {"dpkg", "dpkg-deb", "dpkg-shlibdeps", "file"}) {
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
     }
