@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 using namespace kranvel;
@@ -19,6 +21,7 @@ class TestGuide : public QObject {
 private Q_SLOTS:
     void f1OpensTheGuide();
     void everyPictureOfTheGuideIsBuiltIn();
+    void contentsLinksLeadToTheirSections();
     void keysTableNamesEveryToolKey();
     void ctrlDigitOpensItsTab_data();
     void ctrlDigitOpensItsTab();
@@ -40,6 +43,15 @@ QStringList guidePictures() {
     for (const QRegularExpressionMatch &match : picture.globalMatch(guideText()))
         pictures << match.captured(1);
     return pictures;
+}
+
+// The section links the guide's contents names: "#учителя", ...
+QStringList sectionLinks() {
+    QStringList links;
+    static const QRegularExpression link(QStringLiteral(R"(\]\(#([^)]+)\))"));
+    for (const QRegularExpressionMatch &match : link.globalMatch(guideText()))
+        links << match.captured(1);
+    return links;
 }
 
 } // namespace
@@ -89,6 +101,28 @@ void TestGuide::everyPictureOfTheGuideIsBuiltIn() {
         QVERIFY(qAbs(double(image.height()) / image.width() -
                      double(built.height()) / built.width()) < 0.01);
     }
+}
+
+// Each link of the contents scrolls its heading to the top, as a click on it does.
+void TestGuide::contentsLinksLeadToTheirSections() {
+    GridWindow w;
+    auto *guide = w.window().findChild<GuideWindow *>(QStringLiteral("GuideWindow"));
+    guide->open();
+    GuideBrowser *browser = guide->browser();
+    const QStringList links = sectionLinks();
+    QVERIFY(links.contains(QStringLiteral("клавиши")));
+    QVERIFY(links.contains(QStringLiteral("документы-и-отчёты")));
+    for (const QString &link : links) {
+        browser->verticalScrollBar()->setValue(0);
+        QVERIFY2(browser->showSection(link), qPrintable(link));
+        QCOMPARE(browser->textCursor().block().text().toLower().left(4), link.left(4));
+    }
+    QVERIFY(!browser->showSection(QStringLiteral("нет-такого-раздела")));
+
+    browser->verticalScrollBar()->setValue(0);
+    Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("#клавиши")));
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    QCOMPARE(browser->textCursor().block().text(), QStringLiteral("Клавиши"));
 }
 
 // The keys table of the guide names the key of every tool button, as its hint does.
