@@ -143,6 +143,9 @@ void MainWindow::FormCreate(const StartupOptions &options) {
         m_anotherInstance = true;
         NachSost();
         m_overlay->inform(QStringLiteral("Программа уже запущена"), MessageKind::Fatal);
+        // The window is not sized by a start that stops here: it takes the message's size.
+        resize(centralWidget()->minimumSizeHint().expandedTo(m_overlay->infoBox()->size() +
+                                                             QSize(40, 40)));
         return;
     }
 
