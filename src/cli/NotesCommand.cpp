@@ -68,8 +68,7 @@ int NotesCommand::run(const CommandContext &context, const Options &options) {
     QString error;
     ServerAccount account;
     CliWorkspace workspace(context.workspace);
-    if (!dateOption(options, &date, &error) || !workspace.open(&error) ||
-        !serverAccount(options, workspace, &account, &error)) {
+    if (!openForServer(options, workspace, &date, &account, &error)) {
         context.console.error(error);
         return exitStatus::Error;
     }

@@ -22,8 +22,8 @@ int PublishCommand::run(const CommandContext &context, const Options &options) {
     QString error;
     ServerAccount account;
     CliWorkspace workspace(context.workspace);
-    if (!dateOption(options, &date, &error) || !workspace.open(&error) ||
-        !workspace.loadDate(date, &error) || !serverAccount(options, workspace, &account, &error)) {
+    if (!openForServer(options, workspace, &date, &account, &error) ||
+        !workspace.loadDate(date, &error)) {
         context.console.error(error);
         return exitStatus::Error;
     }

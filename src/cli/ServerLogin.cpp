@@ -86,6 +86,12 @@ bool serverAccount(const Options &options, CliWorkspace &workspace, ServerAccoun
     return true;
 }
 
+bool openForServer(const Options &options, CliWorkspace &workspace, QDate *date,
+                   ServerAccount *account, QString *error) {
+    return dateOption(options, date, error) && workspace.open(error) &&
+           serverAccount(options, workspace, account, error);
+}
+
 bool waitUntil(const std::function<bool()> &finished, int limitMs) {
     if (finished())
         return true;

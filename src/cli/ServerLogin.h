@@ -2,6 +2,7 @@
 
 #include "cli/CommandOption.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,11 @@ CommandOption passwordStdinOption();
 // reason when any of them is missing.
 bool serverAccount(const Options &options, CliWorkspace &workspace, ServerAccount *account,
                    QString *error);
+
+// What a server command starts with: the date of --date, the workspace opened and the
+// server account; false with the reason for the first that fails.
+bool openForServer(const Options &options, CliWorkspace &workspace, QDate *date,
+                   ServerAccount *account, QString *error);
 
 // Runs the event loop until finished() holds, checking it every few milliseconds; false when
 // it still does not hold after limitMs.
