@@ -4,7 +4,6 @@
 //
 //   kranvel-screenshots DEMO_FOLDER OUTDIR
 
-#include "app/CredentialStore.h"
 #include "app/GuideWindow.h"
 #include "app/MainWindow.h"
 #include "app/ReportWindow.h"
@@ -17,6 +16,7 @@
 #include "app/widgets/DatePicker.h"
 #include "app/widgets/Pictures.h"
 #include "app/widgets/TabStrip.h"
+#include "server/CredentialStore.h"
 #include "timetable/DemoSchool.h"
 #include "timetable/DemoWorkspace.h"
 

@@ -1,7 +1,6 @@
 #include "app/MainWindow.h"
 
 #include "app/GuideWindow.h"
-#include "app/KeychainCredentialStore.h"
 #include "app/ReportWindow.h"
 #include "app/ServerPassword.h"
 #include "app/WindowSizeRules.h"
@@ -29,6 +28,7 @@
 #include "db/SingleInstanceGuard.h"
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
+#include "server/KeychainCredentialStore.h"
 #include "server/NotesList.h"
 #include "server/ServerConversation.h"
 #include "timetable/DatedTimetables.h"

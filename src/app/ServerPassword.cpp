@@ -1,6 +1,6 @@
 #include "app/ServerPassword.h"
 
-#include "app/CredentialStore.h"
+#include "server/CredentialStore.h"
 
 #include <QPointer>
 #include <QTimer>

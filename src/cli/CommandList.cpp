@@ -5,7 +5,10 @@
 #include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ExportTemplateCommand.h"
+#include "cli/NotesCommand.h"
+#include "cli/PublishCommand.h"
 #include "cli/ReportCommand.h"
+#include "cli/WithdrawCommand.h"
 
 namespace kranvel {
 
@@ -16,6 +19,9 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ExportTemplateCommand>());
     commands.push_back(std::make_unique<ReportCommand>());
+    commands.push_back(std::make_unique<PublishCommand>());
+    commands.push_back(std::make_unique<WithdrawCommand>());
+    commands.push_back(std::make_unique<NotesCommand>());
     commands.push_back(std::make_unique<DemoCommand>());
     return commands;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CredentialStore.h"
+#include "server/CredentialStore.h"
 
 #include <QList>
 #include <QMap>

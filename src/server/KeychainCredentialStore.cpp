@@ -1,4 +1,4 @@
-#include "app/KeychainCredentialStore.h"
+#include "server/KeychainCredentialStore.h"
 
 #include <qt6keychain/keychain.h>
 
