@@ -13,8 +13,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Kranvel keeps a school's classes, teachers, teaching load and rooms and edits the \
 timetable of each day as a grid: teacher and room clashes and idle periods are marked as \
 you type, a weekly template fills any date, a day can be arranged automatically, and the \
-timetable is written as spreadsheet and word-processor documents. kranvel-cli checks and \
-arranges days without a window.")
+timetable is written as spreadsheet and word-processor documents. kranvel-cli checks, \
+arranges, exports and publishes days without a window.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Kranvel)
 set(CPACK_STRIP_FILES ON)
 
