@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-5compat-dev libqt6core5compat6
-  qt6-qpa-plugins libgl-dev
+  qt6-qpa-plugins libgl-dev qt6-svg-dev
   qtkeychain-qt6-dev
   libxlsxwriter-dev libzip-dev
   libbenchmark-dev
   fonts-crosextra-carlito
   libreoffice-calc-nogui libreoffice-writer-nogui
+  dpkg-dev file appstream desktop-file-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/GuideWindow.h"
 #include "app/ReportWindow.h"
 #include "app/ServerPassword.h"
 #include "app/WindowSizeRules.h"
@@ -41,6 +42,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kranvel {
@@ -103,6 +105,26 @@ void MainWindow::buildWindow() {
     // The report window lives beside the main window for the whole run.
     m_report = new ReportWindow(m_session, formEnable, this);
     connect(m_page, &TimetablePage::hoursReportRequested, m_report, &ReportWindow::open);
+    m_guide = new GuideWindow(this);
+    addKeys();
+}
+
+void MainWindow::addKeys() {
+    auto *help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, m_guide, &GuideWindow::open);
+
+    // A tab's key works only where a click on the tab would.
+    int number = 1;
+    for (Mode mode : {Mode::Timetable, Mode::Template, Mode::Load, Mode::Settings}) {
+        const QKeySequence keys(QStringLiteral("Ctrl+%1").arg(number++));
+        m_tabs->button(mode)->setToolTip(keys.toString(QKeySequence::NativeText));
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, mode] {
+            if (m_tabs->isEnabled() && m_tabs->button(mode)->isEnabled())
+                onTabClicked(mode);
+        });
+    }
 }
 
 void MainWindow::FormEnable(bool stat) {
@@ -121,6 +143,9 @@ void MainWindow::FormCreate(const StartupOptions &options) {
         m_anotherInstance = true;
         NachSost();
         m_overlay->inform(QStringLiteral("Программа уже запущена"), MessageKind::Fatal);
+        // The window is not sized by a start that stops here: it takes the message's size.
+        resize(centralWidget()->minimumSizeHint().expandedTo(m_overlay->infoBox()->size() +
+                                                             QSize(40, 40)));
         return;
     }
 
@@ -180,6 +205,9 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     EnabledKomponent(true);
     m_session.chek_pderm = 1;
     m_page->refresh();
+    // The keyboard starts in the first lesson, so a day can be typed at once.
+    if (m_session.tab1vis == 1)
+        m_page->focusFirstCell();
 }
 
 void MainWindow::buildServer() {
@@ -395,8 +423,10 @@ void MainWindow::SostMeuProg(Mode mode) {
     // Revert fits only the classes and lesson rows of the day it was taken from.
     EnabledKomponent(m_arrangementIdle);
     m_page->refresh();
-    if (m_session.tab1vis == 1)
+    if (m_session.tab1vis == 1) {
         m_tab1->show();
+        m_page->focusFirstCell();
+    }
 }
 
 // Revert is usable only while idle and after a run that has not been reverted yet.

@@ -13,6 +13,7 @@ class ArrangeRunner;
 class CredentialStore;
 class Database;
 class GridChecks;
+class GuideWindow;
 class LoadPage;
 class MessageOverlay;
 class NotesList;
@@ -53,12 +54,16 @@ public:
     ReportWindow *reportWindow() const { return m_report; }
     // The server password, in memory for the whole run.
     ServerPassword *serverPassword() const { return m_serverPassword; }
+    // The user's guide, opened by F1.
+    GuideWindow *guideWindow() const { return m_guide; }
 
     // Enables or disables the tab strip and the pages around an in-window panel.
     void FormEnable(bool stat);
 
     // True when another copy of the program was found running at start-up.
     bool anotherInstanceRunning() const { return m_anotherInstance; }
+    // True when the workspace and its database were opened at start-up.
+    bool workspaceOpened() const { return m_database != nullptr; }
 
     // After classes were added or deleted: the timetable and template tabs are usable
     // exactly when a class exists (tab1vis).
@@ -97,6 +102,8 @@ private:
     // Switches to the mode (the tab's question already answered).
     void SostMeuProg(Mode mode);
     void LabPanInstrClick();
+    // F1 opens the guide; Ctrl+1 .. Ctrl+4 click the tabs from left to right.
+    void addKeys();
     void connectArrangement();
     void onArrangementStarted(int passes);
     void onArrangementEnded();
@@ -130,6 +137,7 @@ private:
     ServerPassword *m_serverPassword = nullptr;
     OldFilesPanel *m_oldFiles = nullptr;
     ReportWindow *m_report = nullptr;
+    GuideWindow *m_guide = nullptr;
     ArrangeProgressPanel *m_progress = nullptr;
     // The tab strip is usable only while the pages are enabled and no arrangement runs.
     bool m_formEnabled = true;

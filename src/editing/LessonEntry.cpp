@@ -1,6 +1,7 @@
 #include "editing/LessonEntry.h"
 
 #include "editing/CellLocks.h"
+#include "editing/CellWalk.h"
 #include "editing/DisplayOptions.h"
 #include "editing/GridBounds.h"
 #include "editing/IdlePeriods.h"
@@ -31,6 +32,18 @@ void refreshAfterLessonEdit(Session &session, UserPrompts &prompts, int i, int j
         Okna(session, 1);
 }
 
+// The keys that go to another cell; after them the teacher label names the cell reached.
+bool goesElsewhere(EntryKey key) {
+    return key == EntryKey::Up || key == EntryKey::Down || key == EntryKey::Left ||
+           key == EntryKey::Right || key == EntryKey::Backtab;
+}
+
+// Goes to a place of the typing order, naming its teacher.
+EntryOutcome goTo(const DayGrid &grid, const CellSpot &spot) {
+    return spot.part == FocusTarget::LessonCell ? EntryOutcome::goToLesson(grid, spot.cell)
+                                                : EntryOutcome::goToRoom(grid, spot.cell);
+}
+
 // F8 ticks "совпадения", F9 "выбранного учителя"; the marks start from cell (i, j).
 EntryOutcome highlightFrom(Session &session, EntryKey key, int i, int j) {
     const bool clashes = key == EntryKey::F8;
@@ -43,9 +56,19 @@ EntryOutcome highlightFrom(Session &session, EntryKey key, int i, int j) {
 } // namespace
 
 bool refreshNeeded(EntryKey key, const GridCell &cell) {
-    if (key == EntryKey::Up || key == EntryKey::Down || key == EntryKey::Enter)
+    switch (key) {
+    case EntryKey::Up:
+    case EntryKey::Down:
+    case EntryKey::Enter:
+    case EntryKey::Left:
+    case EntryKey::Right:
+    case EntryKey::Tab:
+    case EntryKey::Backtab:
+    case EntryKey::Delete:
         return true;
-    return cell.lesson.size() > 1 || cell.marked();
+    default:
+        return cell.lesson.size() > 1 || cell.marked();
+    }
 }
 
 std::optional<int> visibleLessonAbove(const DayGrid &grid, int i, int j) {
@@ -84,15 +107,24 @@ EntryOutcome UrokKeyUp(Session &session, UserPrompts &prompts, EntryKey key, int
     copyLessonToTemplate(session, i, j);
     EntryOutcome outcome;
     if (refreshNeeded(key, grid.cell(i, j))) {
-        std::optional<int> target;
-        if (key == EntryKey::Up)
-            target = visibleLessonAbove(grid, i, j);
-        else if (key == EntryKey::Down || key == EntryKey::Enter)
-            target = visibleLessonBelow(grid, i, j);
+        std::optional<CellSpot> target;
+        if (key == EntryKey::Up) {
+            if (const auto row = visibleLessonAbove(grid, i, j))
+                target = CellSpot{FocusTarget::LessonCell, {*row, j}};
+        } else if (key == EntryKey::Down || key == EntryKey::Enter) {
+            if (const auto row = visibleLessonBelow(grid, i, j))
+                target = CellSpot{FocusTarget::LessonCell, {*row, j}};
+        } else if (key == EntryKey::Left || key == EntryKey::Right) {
+            if (const auto column = visibleLessonBeside(grid, i, j, key == EntryKey::Left ? -1 : 1))
+                target = CellSpot{FocusTarget::LessonCell, {i, *column}};
+        } else if (key == EntryKey::Tab || key == EntryKey::Backtab) {
+            target = typingOrderStep(grid, {FocusTarget::LessonCell, {i, j}}, key == EntryKey::Tab);
+        }
         if (target)
-            outcome = EntryOutcome::goToLesson(grid, {*target, j});
-        refreshAfterLessonEdit(session, prompts, i, j, CellPos{target.value_or(i), j});
-        if (key != EntryKey::Up && key != EntryKey::Down)
+            outcome = goTo(grid, *target);
+        // The selected teacher is the one of the cell the keyboard is in.
+        refreshAfterLessonEdit(session, prompts, i, j, target ? target->cell : CellPos{i, j});
+        if (!goesElsewhere(key))
             outcome.teacherLabel = grid.cell(i, j).teacher;
     }
     addWeekCount(session, i, j, outcome);
@@ -112,11 +144,20 @@ EntryOutcome KabKeyUp(Session &session, EntryKey key, int i, int j) {
     if (key == EntryKey::F8 || key == EntryKey::F9)
         return highlightFrom(session, key, i, j);
     EntryOutcome outcome;
-    if (key == EntryKey::Up && i != 1)
+    if (key == EntryKey::Up && i != 1) {
         outcome = EntryOutcome::goToRoom(grid, {i - 1, j});
-    else if ((key == EntryKey::Down || key == EntryKey::Enter) && i != grid.rowCount())
+    } else if ((key == EntryKey::Down || key == EntryKey::Enter) && i != grid.rowCount()) {
         outcome = EntryOutcome::goToRoom(grid, {i + 1, j});
-    if (key != EntryKey::Up && key != EntryKey::Down)
+    } else if (key == EntryKey::Left || key == EntryKey::Right) {
+        const int column = j + (key == EntryKey::Left ? -1 : 1);
+        if (isLessonCell(grid, i, column))
+            outcome = EntryOutcome::goToRoom(grid, {i, column});
+    } else if (key == EntryKey::Tab || key == EntryKey::Backtab) {
+        if (const auto target =
+                typingOrderStep(grid, {FocusTarget::RoomCell, {i, j}}, key == EntryKey::Tab))
+            outcome = goTo(grid, *target);
+    }
+    if (!goesElsewhere(key) && key != EntryKey::Tab)
         outcome.teacherLabel = grid.cell(i, j).teacher;
     KabPoisk(session);
     return outcome;

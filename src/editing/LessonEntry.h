@@ -11,11 +11,14 @@ struct GridCell;
 struct Session;
 class UserPrompts;
 
-// The keys the grid's cells react to; every other key is Other.
-enum class EntryKey { F4, F5, F8, F9, Up, Down, Enter, Other };
+// The keys the grid's cells react to; every other key is Other. Left and Right are the
+// arrows that leave the cell (an arrow that moves the text cursor is Other); Tab and Backtab
+// go on and back in the order a day is typed in; Delete has emptied the cell.
+enum class EntryKey { F4, F5, F8, F9, Up, Down, Enter, Left, Right, Tab, Backtab, Delete, Other };
 
-// Whether an edit of a lesson cell starts the refresh: always for Up, Down and Enter,
-// otherwise unless the text is at most one character and the cell is unmarked.
+// Whether an edit of a lesson cell starts the refresh: always for the keys that leave the
+// cell and for Delete, otherwise unless the text is at most one character and the cell is
+// unmarked.
 bool refreshNeeded(EntryKey key, const GridCell &cell);
 
 // The row of the nearest unlocked lesson cell above / below row i in column j, if any.
@@ -26,11 +29,14 @@ std::optional<int> visibleLessonBelow(const DayGrid &grid, int i, int j);
 
 // UrokKeyUp: a key released in lesson cell (i, j). F4/F5 lock, F8/F9 switch the display
 // mode (the view then ticks the option with radio_but_click = 1), any other key refreshes
-// the teachers, marks, subject locks and idle markers and may move down or up.
+// the teachers, marks, subject locks and idle markers and may move to another cell: up,
+// down, to the next shown lesson left or right, or (Tab, Backtab) on or back in the typing
+// order.
 EntryOutcome UrokKeyUp(Session &session, UserPrompts &prompts, EntryKey key, int i, int j);
 
 // KabKeyUp: a key released in room cell (i, j). F4/F5 unlock, F8/F9 switch the display
-// option as in the lesson cell above, Up/Down/Enter move, the room clashes are recoloured.
+// option as in the lesson cell above, Up/Down/Enter move in the column, Left/Right to the
+// room beside, Tab/Backtab on or back in the typing order; the room clashes are recoloured.
 EntryOutcome KabKeyUp(Session &session, EntryKey key, int i, int j);
 
 // ListBox4DblClick: subject chosen from the subject pick list for cell (i, j).

@@ -140,6 +140,9 @@ void TestMainWindow::secondInstanceOnlySaysSo() {
     QVERIFY(window.overlay()->infoBox()->isVisible());
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label10"))->text(),
              QStringLiteral("Программа уже запущена"));
+    // The window is big enough to show the whole message, which it otherwise could not.
+    QVERIFY2(window.rect().contains(window.overlay()->infoBox()->geometry()),
+             qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
     auto *button = window.findChild<QPushButton *>(QStringLiteral("Button1"));
     QCOMPARE(button->text(), QStringLiteral("Какая жаль"));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("data.bcs"))));

@@ -24,6 +24,9 @@ private Q_SLOTS:
     void lockAndHighlightKeys();
     void editedSubjectTakesItsLock();
     void roomCellKeys();
+    void keysLeaveTheCell_data();
+    void keysLeaveTheCell();
+    void deleteRefreshesTheDay();
     void subjectPickList();
     void roomPickList();
     void roomPickListHeight_data();
@@ -66,6 +69,11 @@ void TestLessonEntry::refreshRule_data() {
     QTest::newRow("Up") << EntryKey::Up << "" << false << true;
     QTest::newRow("Down") << EntryKey::Down << "Х" << false << true;
     QTest::newRow("Enter") << EntryKey::Enter << "" << false << true;
+    for (auto [name, key] :
+         {std::pair{"Left", EntryKey::Left}, std::pair{"Right", EntryKey::Right},
+          std::pair{"Tab", EntryKey::Tab}, std::pair{"Backtab", EntryKey::Backtab},
+          std::pair{"Delete", EntryKey::Delete}})
+        QTest::newRow(name) << key << "" << false << true;
 }
 
 void TestLessonEntry::refreshRule() {
@@ -289,6 +297,86 @@ void TestLessonEntry::roomCellKeys() {
     QCOMPARE(s.session.displayMode, DisplayMode::Clashes);
     QVERIFY(outcome.displayModeChanged);
     QCOMPARE(s.cell(3, 1).background, colors::White);
+}
+
+// Six lessons of 5а, 5б, 5в; lessons (2, 2) and (1, 3) are locked, so only their rooms can be
+// typed in. Lessons are "L", rooms "R"; "-" stays where it is.
+void TestLessonEntry::keysLeaveTheCell_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<EntryKey>("key");
+    QTest::addColumn<QString>("to");
+    const auto row = [](const char *from, EntryKey key, const char *to) {
+        QTest::addRow("%s %d", from, int(key))
+            << QString::fromLatin1(from) << key << QString::fromLatin1(to);
+    };
+    row("L 3 1", EntryKey::Right, "L 3 2");
+    row("L 2 1", EntryKey::Right, "L 2 3"); // past the locked lesson
+    row("L 1 2", EntryKey::Right, "-");     // only a locked lesson to the right
+    row("L 3 1", EntryKey::Left, "-");
+    row("L 3 3", EntryKey::Left, "L 3 2");
+    row("L 3 1", EntryKey::Tab, "R 3 1");
+    row("L 3 1", EntryKey::Backtab, "R 2 1");
+    row("L 1 2", EntryKey::Backtab, "R 6 1"); // back to the last room of the class before
+    row("L 1 1", EntryKey::Backtab, "-");
+    row("R 3 1", EntryKey::Tab, "L 4 1");
+    row("R 1 2", EntryKey::Tab, "R 2 2"); // the locked lesson is passed over, its room is not
+    row("R 6 1", EntryKey::Tab, "L 1 2"); // on to the first lesson of the next class
+    row("R 6 2", EntryKey::Tab, "R 1 3");
+    row("R 6 3", EntryKey::Tab, "-");
+    row("R 2 2", EntryKey::Backtab, "R 1 2");
+    row("R 3 2", EntryKey::Backtab, "L 3 2");
+    row("R 1 3", EntryKey::Backtab, "R 6 2");
+    row("R 3 2", EntryKey::Left, "R 3 1");
+    row("R 3 2", EntryKey::Right, "R 3 3");
+    row("R 3 3", EntryKey::Right, "-");
+}
+
+void TestLessonEntry::keysLeaveTheCell() {
+    QFETCH(QString, from);
+    QFETCH(EntryKey, key);
+    QFETCH(QString, to);
+    SchoolFixture s = school();
+    for (int i = 1; i <= 6; ++i) {
+        for (int j = 1; j <= 3; ++j)
+            s.lesson(i, j, QStringLiteral("Музыка"));
+    }
+    PoiskUchit(s.session, QString(), 1);
+    s.session.grid.lock(2, 2);
+    s.session.grid.lock(1, 3);
+
+    const QStringList start = from.split(QLatin1Char(' '));
+    const int i = start.at(1).toInt();
+    const int j = start.at(2).toInt();
+    const EntryOutcome outcome = start.at(0) == QLatin1String("L")
+                                     ? UrokKeyUp(s.session, s.prompts, key, i, j)
+                                     : KabKeyUp(s.session, key, i, j);
+    if (to == QLatin1String("-")) {
+        QCOMPARE(outcome.focus, FocusTarget::Stay);
+        return;
+    }
+    const QStringList end = to.split(QLatin1Char(' '));
+    QCOMPARE(outcome.focus,
+             end.at(0) == QLatin1String("L") ? FocusTarget::LessonCell : FocusTarget::RoomCell);
+    QCOMPARE(outcome.cell, (CellPos{end.at(1).toInt(), end.at(2).toInt()}));
+    // The teacher label names the teacher of the cell reached.
+    QCOMPARE(outcome.teacherLabel, QStringLiteral("Борисов"));
+}
+
+// Delete has emptied a lesson that clashed: the day is checked again at once.
+void TestLessonEntry::deleteRefreshesTheDay() {
+    SchoolFixture s = school();
+    s.lesson(2, 1, QStringLiteral("Музыка"));
+    s.lesson(2, 2, QStringLiteral("Музыка"));
+    PoiskUchit(s.session, QString(), 1);
+    QCOMPARE(s.cell(2, 1).background, colorr[2]);
+
+    s.cell(2, 2).lesson.clear();
+    const EntryOutcome outcome = UrokKeyUp(s.session, s.prompts, EntryKey::Delete, 2, 2);
+    QCOMPARE(s.cell(2, 1).background, colors::White);
+    QCOMPARE(s.cell(2, 2).background, colors::White);
+    QVERIFY(s.cell(2, 2).teacher.isEmpty());
+    QCOMPARE(outcome.focus, FocusTarget::Stay);
+    QCOMPARE(outcome.teacherLabel, QString());
 }
 
 void TestLessonEntry::subjectPickList() {

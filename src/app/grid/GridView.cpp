@@ -71,6 +71,11 @@ GridView::GridView(Session &session, QWidget *parent)
     connect(m_canvas, &GridCanvas::pressReleased, this, [this] { Q_EMIT pressReleased(); });
     connect(m_editor, &CellEditor::textEdited, this, &GridView::onTextEdited);
     connect(m_editor, &CellEditor::keyReleased, this, &GridView::onEditorKey);
+    connect(m_editor, &CellEditor::leavingKeyReleased, this, &GridView::onEditorLeavingKey);
+    connect(m_editor, &CellEditor::pickListRequested, this, [this] {
+        if (m_editCell.isValid())
+            Q_EMIT pickListRequested(m_editCell.row, m_editCell.column, m_editCell.part);
+    });
     connect(m_editor, &CellEditor::clicked, this,
             [this] { Q_EMIT cellClicked(m_editCell.row, m_editCell.column, m_editCell.part); });
     connect(m_editor, &CellEditor::mouseReleased, this, [this] {
@@ -157,6 +162,7 @@ void GridView::focusCell(const CellRef &cell) {
     m_editor->setFocus(Qt::OtherFocusReason);
     m_editor->deselect();
     m_editor->setCursorPosition(int(m_editor->text().size()));
+    m_editor->setJustReached(true);
     m_scroll->ensureWidgetVisible(m_editor, g::ColumnGap, g::RowPitch);
 }
 
@@ -271,6 +277,7 @@ void GridView::onCellPressed(const CellRef &cell, Qt::MouseButton button, QPoint
     if (m_readOnly || !isShown(cell) || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     placeEditor(cell);
+    m_editor->setJustReached(false);
     m_editor->setFocus(Qt::MouseFocusReason);
     m_editor->setCursorPosition(m_editor->cursorPositionAt(m_editor->mapFrom(m_canvas, pos)));
     if (cell.part == CellPart::Lesson)
@@ -316,6 +323,16 @@ void GridView::onEditorKey(int key) {
         Q_EMIT lessonKeyReleased(cell.row, cell.column, key);
     else
         Q_EMIT roomKeyReleased(cell.row, cell.column, key);
+}
+
+void GridView::onEditorLeavingKey(int key) {
+    const CellRef cell = m_editCell;
+    if (!cell.isValid())
+        return;
+    if (cell.part == CellPart::Lesson)
+        Q_EMIT lessonLeavingKeyReleased(cell.row, cell.column, key);
+    else
+        Q_EMIT roomLeavingKeyReleased(cell.row, cell.column, key);
 }
 
 void GridView::onTextEdited(const QString &text) {

@@ -74,6 +74,12 @@ Q_SIGNALS:
     // Handlers of the next layer hook in here.
     void lessonKeyReleased(int row, int column, int key);
     void roomKeyReleased(int row, int column, int key);
+    // A key that leaves the cell (Left, Right, Tab, Backtab; CellEditor says when an arrow
+    // does) was released in a lesson or room cell.
+    void lessonLeavingKeyReleased(int row, int column, int key);
+    void roomLeavingKeyReleased(int row, int column, int key);
+    // Alt+Down in a cell: its pick list is wanted.
+    void pickListRequested(int row, int column, kranvel::CellPart part);
     void cellClicked(int row, int column, kranvel::CellPart part);
     void roomMouseReleased(int row, int column);
     void lessonDoubleClicked(int row, int column);
@@ -107,6 +113,7 @@ private:
     void onCellDoubleClicked(const CellRef &cell);
     void onContextMenu(const CellRef &cell, QPoint globalPos);
     void onEditorKey(int key);
+    void onEditorLeavingKey(int key);
     void onTextEdited(const QString &text);
     void placeEditor(const CellRef &cell);
     void syncEditor();

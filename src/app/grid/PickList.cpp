@@ -3,6 +3,7 @@
 #include "app/grid/GridFonts.h"
 #include "model/DayGrid.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace kranvel {
@@ -11,6 +12,10 @@ namespace {
 
 constexpr int MaxWidth = 260;
 constexpr int TextMargin = 12;
+
+bool isChoiceKey(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
 
 } // namespace
 
@@ -52,6 +57,31 @@ void PickList::openFor(const CellRef &cell, const QRect &cellRect, int listHeigh
     move(left, qMax(0, top));
     raise();
     show();
+}
+
+// Enter and Esc act on their release, so that the release does not reach the cell the
+// keyboard goes back to.
+void PickList::keyPressEvent(QKeyEvent *event) {
+    if (isChoiceKey(event->key())) {
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void PickList::keyReleaseEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        Q_EMIT dismissed();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (QListWidgetItem *item = currentItem())
+            Q_EMIT chosen(item->text());
+        return;
+    }
+    QListWidget::keyReleaseEvent(event);
 }
 
 } // namespace kranvel

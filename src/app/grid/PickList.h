@@ -7,7 +7,8 @@
 namespace kranvel {
 
 // A pick list over the grid (ListBox4: subjects, ListBox1: rooms): the items in the order
-// given, the cell it was opened for, and a double click that chooses an item.
+// given, the cell it was opened for, and a double click that chooses an item. From the
+// keyboard the arrows pick an item, Enter chooses it and Esc leaves the list.
 class PickList : public QListWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,12 @@ public:
 
 Q_SIGNALS:
     void chosen(const QString &text);
+    // Esc: the list is to close without a choice.
+    void dismissed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     CellRef m_cell;

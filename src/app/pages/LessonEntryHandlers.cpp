@@ -31,8 +31,24 @@ EntryKey entryKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return EntryKey::Enter;
+    case Qt::Key_Delete:
+        return EntryKey::Delete;
     default:
         return EntryKey::Other;
+    }
+}
+
+// The keys CellEditor reports as leaving the cell.
+EntryKey leavingKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return EntryKey::Left;
+    case Qt::Key_Right:
+        return EntryKey::Right;
+    case Qt::Key_Backtab:
+        return EntryKey::Backtab;
+    default:
+        return EntryKey::Tab;
     }
 }
 
@@ -50,6 +66,11 @@ LessonEntryHandlers::LessonEntryHandlers(Session &session, UserPrompts &prompts,
     , m_rooms(new PickList(QStringLiteral("ListBox1"), page)) {
     connect(grid, &GridView::lessonKeyReleased, this, &LessonEntryHandlers::UrokKeyUp);
     connect(grid, &GridView::roomKeyReleased, this, &LessonEntryHandlers::KabKeyUp);
+    connect(grid, &GridView::lessonLeavingKeyReleased, this,
+            [this](int row, int column, int key) { onLessonKey(row, column, leavingKey(key)); });
+    connect(grid, &GridView::roomLeavingKeyReleased, this,
+            [this](int row, int column, int key) { onRoomKey(row, column, leavingKey(key)); });
+    connect(grid, &GridView::pickListRequested, this, &LessonEntryHandlers::openForKeyboard);
     connect(grid, &GridView::cellClicked, this, &LessonEntryHandlers::RaspClick);
     connect(grid, &GridView::roomMouseReleased, this, &LessonEntryHandlers::KabMouseUp);
     connect(grid, &GridView::lessonDoubleClicked, this, &LessonEntryHandlers::RaspUrDblClick);
@@ -58,6 +79,8 @@ LessonEntryHandlers::LessonEntryHandlers(Session &session, UserPrompts &prompts,
     connect(grid, &GridView::scrolled, this, &LessonEntryHandlers::hidePickLists);
     connect(m_subjects, &PickList::chosen, this, &LessonEntryHandlers::ListBox4DblClick);
     connect(m_rooms, &PickList::chosen, this, &LessonEntryHandlers::ListBox1DblClick);
+    for (PickList *list : {m_subjects, m_rooms})
+        connect(list, &PickList::dismissed, this, [this, list] { onDismissed(list); });
 }
 
 void LessonEntryHandlers::hidePickLists() {
@@ -73,28 +96,39 @@ void LessonEntryHandlers::keepEditorFocus(bool hadFocus, EntryOutcome &outcome) 
 }
 
 void LessonEntryHandlers::UrokKeyUp(int row, int column, int key) {
+    // Esc leaves an open pick list; as any other key it is an edit of the cell too.
+    if (key == Qt::Key_Escape)
+        hidePickLists();
+    onLessonKey(row, column, entryKey(key));
+}
+
+void LessonEntryHandlers::KabKeyUp(int row, int column, int key) {
+    if (key == Qt::Key_Escape)
+        hidePickLists();
+    onRoomKey(row, column, entryKey(key));
+}
+
+void LessonEntryHandlers::onLessonKey(int row, int column, EntryKey key) {
     const bool hadFocus = m_grid->editor()->hasFocus();
-    const EntryKey entry = entryKey(key);
     EntryOutcome outcome;
-    if (entry == EntryKey::F4 || entry == EntryKey::F5)
+    if (key == EntryKey::F4 || key == EntryKey::F5)
         m_history.record({row, column}, [&] {
-            outcome = kranvel::UrokKeyUp(m_session, m_prompts, entry, row, column);
+            outcome = kranvel::UrokKeyUp(m_session, m_prompts, key, row, column);
         });
     else
-        outcome = kranvel::UrokKeyUp(m_session, m_prompts, entry, row, column);
+        outcome = kranvel::UrokKeyUp(m_session, m_prompts, key, row, column);
     Q_EMIT handled(outcome);
     keepEditorFocus(hadFocus, outcome);
 }
 
-void LessonEntryHandlers::KabKeyUp(int row, int column, int key) {
+void LessonEntryHandlers::onRoomKey(int row, int column, EntryKey key) {
     const bool hadFocus = m_grid->editor()->hasFocus();
-    const EntryKey entry = entryKey(key);
     EntryOutcome outcome;
-    if (entry == EntryKey::F4 || entry == EntryKey::F5)
+    if (key == EntryKey::F4 || key == EntryKey::F5)
         m_history.record({row, column},
-                         [&] { outcome = kranvel::KabKeyUp(m_session, entry, row, column); });
+                         [&] { outcome = kranvel::KabKeyUp(m_session, key, row, column); });
     else
-        outcome = kranvel::KabKeyUp(m_session, entry, row, column);
+        outcome = kranvel::KabKeyUp(m_session, key, row, column);
     Q_EMIT handled(outcome);
     keepEditorFocus(hadFocus, outcome);
 }
@@ -159,6 +193,39 @@ void LessonEntryHandlers::RaspKabDblClick(int row, int column) {
         return;
     const QStringList rooms = roomPickList(m_session, row);
     open(m_rooms, cell, rooms, roomPickListHeight(int(rooms.size())));
+}
+
+// Alt+Down: the pick list of the cell opens (or stays open) with the keyboard in it.
+void LessonEntryHandlers::openForKeyboard(int row, int column, CellPart part) {
+    if (!isLessonCell(m_session.grid, row, column))
+        return;
+    const CellRef cell{row, column, part};
+    hidePickLists();
+    PickList *list = m_rooms;
+    if (part == CellPart::Lesson) {
+        const QStringList subjects = subjectPickList(m_session, column);
+        if (subjects.isEmpty())
+            return;
+        list = m_subjects;
+        open(list, cell, subjects, SubjectPickListHeight);
+    } else {
+        const QStringList rooms = roomPickList(m_session, row);
+        open(list, cell, rooms, roomPickListHeight(int(rooms.size())));
+    }
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+    list->setFocus(Qt::OtherFocusReason);
+}
+
+// Esc in a pick list: it closes and the keyboard goes back to its cell.
+void LessonEntryHandlers::onDismissed(PickList *list) {
+    const CellRef cell = list->cell();
+    list->hide();
+    if (!isLessonCell(m_session.grid, cell.row, cell.column))
+        return;
+    Q_EMIT handled(EntryOutcome::focusing(cell.part == CellPart::Lesson ? FocusTarget::LessonCell
+                                                                        : FocusTarget::RoomCell,
+                                          {cell.row, cell.column}));
 }
 
 void LessonEntryHandlers::ListBox4DblClick(const QString &subject) {

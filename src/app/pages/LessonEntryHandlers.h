@@ -2,6 +2,7 @@
 
 #include "app/grid/GridCellRef.h"
 #include "editing/EntryOutcome.h"
+#include "editing/LessonEntry.h"
 
 #include <QObject>
 
@@ -17,7 +18,8 @@ struct Session;
 
 // The lesson entry of the day grid: the keys of lesson and room cells, clicks, the lock
 // picture and the two pick lists ListBox4 (subjects of the class) and ListBox1 (rooms free
-// in the row), which lie over the grid on the page.
+// in the row), which lie over the grid on the page. A double click opens a pick list, and so
+// does Alt+Down, which puts the keyboard into it; Esc closes it.
 class LessonEntryHandlers : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +38,10 @@ Q_SIGNALS:
 private:
     void UrokKeyUp(int row, int column, int key);
     void KabKeyUp(int row, int column, int key);
+    void onLessonKey(int row, int column, EntryKey key);
+    void onRoomKey(int row, int column, EntryKey key);
+    void openForKeyboard(int row, int column, CellPart part);
+    void onDismissed(PickList *list);
     void RaspClick(int row, int column, CellPart part);
     void KabMouseUp(int row, int column);
     void RaspUrDblClick(int row, int column);

@@ -91,6 +91,20 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     m_tools->hide();
 
     connect(m_tools, &ToolPanel::toolClicked, this, &TimetablePage::onTool);
+    // The keys of the tool buttons work wherever the keyboard is on the page, with the tool
+    // panel shown or not, and only where the button could be pressed: not for a button the
+    // mode hides, nor while the buttons are disabled.
+    for (Tool tool : m_tools->tools()) {
+        // Undo and redo have their keys with the history below.
+        if (tool == Tool::Undo || tool == Tool::Redo)
+            continue;
+        ToolButton *button = m_tools->button(tool);
+        auto *shortcut = new QShortcut(button->shortcut(), this);
+        connect(shortcut, &QShortcut::activated, this, [this, tool, button] {
+            if (!button->isHidden() && button->isEnabled())
+                onTool(tool);
+        });
+    }
     const auto deferOnClose = [this](DatePicker *picker, QDate Session::*date,
                                      void (TimetablePage::*step)()) {
         connect(picker, &DatePicker::pickerClosed, this, [this, date, step](QDate chosen) {

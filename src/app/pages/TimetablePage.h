@@ -84,6 +84,8 @@ public:
     void hideTransients();
     // NetUchit's result: the warning blinks while lessons lack a teacher.
     void showMissingTeachers(const MissingTeacherList &list);
+    // Focuses lesson cell (1, 1) when it is shown, with the frame and the teacher label.
+    void focusFirstCell();
     // Ctrl+Z and Ctrl+Y: the last change of the grid undone or made again, with its marks;
     // nothing while a lesson moves or an arrangement runs.
     void undo();
@@ -111,8 +113,6 @@ private:
     void sDateTimePicker2ClPicker();
     void sDateTimePicker3ClPicker();
     void rctSetClick(int day);
-    // Focuses lesson cell (1, 1) when it is shown, with the frame and the teacher label.
-    void focusFirstCell();
     void goToCell(const CellRef &cell);
     // Shows the grid after a handler and applies its focus, frame, label and counts.
     void showOutcome(const EntryOutcome &outcome);

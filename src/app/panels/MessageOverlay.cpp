@@ -3,7 +3,9 @@
 #include "app/panels/OverlayPanel.h"
 #include "app/widgets/Pictures.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -66,6 +68,37 @@ MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnab
                             QRect(177, 85, 88, 32), m_questionBox->body());
     connect(m_yesButton, &QPushButton::clicked, this, [this] { answer(true); });
     connect(m_noButton, &QPushButton::clicked, this, [this] { answer(false); });
+    for (QPushButton *button : {m_infoButton, m_yesButton, m_noButton})
+        button->installEventFilter(this);
+}
+
+bool MessageOverlay::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool escape = key->key() == Qt::Key_Escape;
+    if (!enter && !escape)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+        auto *button = static_cast<QPushButton *>(watched);
+        if (escape)
+            button = watched == m_infoButton ? m_infoButton : m_noButton;
+        button->click();
+    }
+    return true;
+}
+
+void MessageOverlay::keepFocusOnOpening() {
+    if (!m_infoBox->isVisible() && !m_questionBox->isVisible())
+        m_focusBefore = QApplication::focusWidget();
+}
+
+void MessageOverlay::giveFocusBack() {
+    QWidget *widget = m_focusBefore;
+    m_focusBefore = nullptr;
+    if (widget && widget->isVisible() && widget->isEnabled())
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 const QStringList &MessageOverlay::praiseWords() {
@@ -106,6 +139,7 @@ void MessageOverlay::setOpenPanelsEnabled(bool enabled) {
 }
 
 void MessageOverlay::inform(const QString &text, MessageKind kind) {
+    keepFocusOnOpening();
     m_infoText->setText(displayText(text));
     m_formEnable(false);
     m_errorPicture->setVisible(kind != MessageKind::Info);
@@ -135,11 +169,14 @@ void MessageOverlay::onInfoButton() {
     m_infoBox->hide();
     m_errorPicture->hide();
     restoreAfterPanel();
+    if (!m_questionBox->isVisible())
+        giveFocusBack();
 }
 
 bool MessageOverlay::ask(const QString &question) {
     QEventLoop loop;
     PendingQuestion pending{question, &loop};
+    keepFocusOnOpening();
     m_questions << &pending;
     if (m_questions.size() == 1)
         Q_EMIT questionsPending(true);
@@ -156,8 +193,10 @@ bool MessageOverlay::ask(const QString &question) {
         showQuestion(m_questions.last()->text);
     } else {
         m_questionBox->hide();
-        if (!m_infoBox->isVisible())
+        if (!m_infoBox->isVisible()) {
             restoreAfterPanel();
+            giveFocusBack();
+        }
         Q_EMIT questionsPending(false);
     }
     return pending.yes;

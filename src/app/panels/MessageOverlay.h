@@ -47,6 +47,11 @@ Q_SIGNALS:
     // A question opened while none was open (true), or the last open one was answered.
     void questionsPending(bool pending);
 
+protected:
+    // Enter presses the focused button and Esc the refusing one, both on the key's release,
+    // so that the release does not reach the widget the keyboard goes back to.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct PendingQuestion {
         QString text;
@@ -61,6 +66,10 @@ private:
     bool editorPanelOpen() const;
     // Enables or disables the registered panels that are open.
     void setOpenPanelsEnabled(bool enabled);
+    // The widget that had the keyboard before the first box opened gets it back when the
+    // last one closes.
+    void keepFocusOnOpening();
+    void giveFocusBack();
 
     std::function<void(bool)> m_formEnable;
     OverlayPanel *m_infoBox;
@@ -73,6 +82,7 @@ private:
     QPushButton *m_noButton;
     QList<PendingQuestion *> m_questions;
     QList<QPointer<QWidget>> m_editorPanels;
+    QPointer<QWidget> m_focusBefore;
 };
 
 } // namespace kranvel

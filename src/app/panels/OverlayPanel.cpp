@@ -41,8 +41,9 @@ void OverlayPanel::showCentred() {
 }
 
 bool OverlayPanel::eventFilter(QObject *watched, QEvent *event) {
-    // A panel that the user has not moved stays centred when the window changes size.
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible() && !m_dragged)
+    // A panel that the user has not moved stays centred when the window changes size, also
+    // when it was opened before the window was first shown.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden() && !m_dragged)
         centre();
     return QFrame::eventFilter(watched, event);
 }

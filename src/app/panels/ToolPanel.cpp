@@ -27,22 +27,24 @@ struct ToolPlace {
     pictures::ToolPicture picture;
     int timetableLeft; // -1: hidden
     int templateLeft;
+    const char *keys; // the shortcut, in QKeySequence's portable form
 };
 
 // Places per mode.
 constexpr ToolPlace toolPlaces[] = {
-    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10},
-    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50},
-    {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1},
-    {Tool::Clear, "img_SB10", pictures::ToolPicture::Clear, 130, 90},
-    {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130},
-    {Tool::WordExport, "img_SB12", pictures::ToolPicture::WordExport, 210, 170},
-    {Tool::SpreadsheetExport, "img_SB2", pictures::ToolPicture::SpreadsheetExport, 250, 210},
-    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1},
-    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1},
-    {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250},
-    {Tool::Undo, "img_SBUndo", pictures::ToolPicture::Undo, 410, 290},
-    {Tool::Redo, "img_SBRedo", pictures::ToolPicture::Redo, 450, 330},
+    {Tool::HoursReport, "img_SB8", pictures::ToolPicture::HoursReport, 10, 10, "Ctrl+R"},
+    {Tool::TeacherHours, "img_SB3", pictures::ToolPicture::TeacherHours, 50, 50, "Ctrl+T"},
+    {Tool::FromTemplate, "img_SB9", pictures::ToolPicture::FromTemplate, 90, -1, "Ctrl+L"},
+    {Tool::Clear, "img_SB10", pictures::ToolPicture::Clear, 130, 90, "Ctrl+Shift+Del"},
+    {Tool::Save, "img_SB11", pictures::ToolPicture::Save, 170, 130, "Ctrl+S"},
+    {Tool::WordExport, "img_SB12", pictures::ToolPicture::WordExport, 210, 170, "Ctrl+D"},
+    {Tool::SpreadsheetExport, "img_SB2", pictures::ToolPicture::SpreadsheetExport, 250, 210,
+     "Ctrl+E"},
+    {Tool::Publish, "img_SB13", pictures::ToolPicture::Publish, 290, -1, "Ctrl+P"},
+    {Tool::Withdraw, "img_SB14", pictures::ToolPicture::Withdraw, 330, -1, "Ctrl+Shift+P"},
+    {Tool::OpenFolder, "img_SB1", pictures::ToolPicture::OpenFolder, 370, 250, "Ctrl+O"},
+    {Tool::Undo, "img_SBUndo", pictures::ToolPicture::Undo, 410, 290, "Ctrl+Z"},
+    {Tool::Redo, "img_SBRedo", pictures::ToolPicture::Redo, 450, 330, "Ctrl+Y"},
 };
 
 // "Действия" holds the buttons of the mode and the date pickers of the timetable mode.
@@ -127,6 +129,7 @@ void ToolPanel::buildActionsGroup() {
 
     for (const ToolPlace &place : toolPlaces) {
         auto *button = new ToolButton(QLatin1String(place.name), place.picture, m_actions);
+        button->setShortcut(QKeySequence(QLatin1String(place.keys), QKeySequence::PortableText));
         m_buttons.insert(place.tool, button);
         connect(button, &ToolButton::clicked, this, [this, tool = place.tool] {
             m_marker->hide();

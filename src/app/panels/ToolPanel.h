@@ -48,6 +48,7 @@ public:
     ToolPanel(Session &session, QWidget *parent);
 
     ToolButton *button(Tool tool) const { return m_buttons.value(tool); }
+    QList<Tool> tools() const { return m_buttons.keys(); }
     DatePicker *copyFromPicker() const { return m_copyFromPicker; }
     DatePicker *editPicker() const { return m_editPicker; }
     NotesPanel *notesPanel() const { return m_notes; }

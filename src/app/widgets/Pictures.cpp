@@ -359,6 +359,13 @@ QPixmap eye(int size) {
     return pixmap;
 }
 
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/kranvel.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 QPixmap refresh(QSize size) {
     QPixmap pixmap = blank(size);
     QPainter p(&pixmap);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 namespace kranvel::pictures {
@@ -45,6 +46,9 @@ QPixmap addTeacher(int size); // a person with a plus
 QPixmap addClass(int size);   // a school board with a plus
 QPixmap deleteAll(int size);  // a red waste bin
 QPixmap eye(int size);        // the password eye
+
+// The program's icon (a timetable grid on blue) in the sizes rendered at build time.
+QIcon programIcon();
 
 // The refresh picture of the notes panel: a blue circular arrow.
 QPixmap refresh(QSize size);

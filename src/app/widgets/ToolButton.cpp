@@ -18,9 +18,16 @@ void ToolButton::setHint(const QString &hint) {
     updateToolTip();
 }
 
+void ToolButton::setShortcut(const QKeySequence &keys) {
+    m_shortcut = keys;
+    updateToolTip();
+}
+
 void ToolButton::updateToolTip() {
     QString text = m_hint;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (!m_shortcut.isEmpty())
+        text += QStringLiteral("\n(%1)").arg(m_shortcut.toString(QKeySequence::NativeText));
     setToolTip(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/widgets/Pictures.h"
 
+#include <QKeySequence>
 #include <QWidget>
 
 namespace kranvel {
@@ -17,6 +18,10 @@ public:
     // The hint shown for the button (TextKnop).
     void setHint(const QString &hint);
     QString hint() const { return m_hint; }
+
+    // The keys that press the button, named under its hint.
+    void setShortcut(const QKeySequence &keys);
+    QKeySequence shortcut() const { return m_shortcut; }
 
     // What the hint of a feature that is not part of the program yet says.
     static QString unavailableText() { return QStringLiteral("Эта функция пока недоступна"); }
@@ -36,6 +41,7 @@ private:
 
     QPixmap m_picture;
     QString m_hint;
+    QKeySequence m_shortcut;
 };
 
 } // namespace kranvel
