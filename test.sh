@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 # Every source file keeps the repository's format.
-find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
+find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DKRANVEL_BUILD_TESTS=ON -DKRANVEL_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 cd build-test
