@@ -36,6 +36,7 @@ private Q_SLOTS:
     void unreadableFileLeavesTheGridCleared_data();
     void unreadableFileLeavesTheGridCleared();
     void checksRunInTheirOrder();
+    void rowCountBeyondTheFile();
 };
 
 namespace {
@@ -420,6 +421,20 @@ void TestTimetableFile::checksRunInTheirOrder() {
              QStringList({"teachers", "rooms", "ticks", "locks", "missing", "locks", "idle"}));
     QCOMPARE(school.session.chek_pderm, 1);
     QCOMPARE(school.session.cbox12, 1);
+}
+
+// A second line may claim any number of rows: the lines that are there are read, the rest
+// is empty.
+void TestTimetableFile::rowCountBeyondTheFile() {
+    School school({"5а", "5б"}, 6);
+    writeBytes(school.ws, DayFile,
+               crlfLines({"ver.2.0", "2147483647#2#", "5а#5б#", "Математика#Физика#", "12#14#"}));
+    QVERIFY(school.load());
+    const DayGrid &grid = school.session.grid;
+    QCOMPARE(grid.cell(1, 1).lesson, QStringLiteral("Математика"));
+    QCOMPARE(grid.cell(2, 2).lesson, QStringLiteral("14"));
+    QVERIFY(grid.cell(1, 1).room.isEmpty());
+    QVERIFY(grid.note.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTimetableFile)
