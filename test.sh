@@ -24,6 +24,8 @@ cmake --build build-sanitize -j"$(nproc)"
   cd build-sanitize
   QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
 )
-for corpus in tests/fuzz/corpus/*/; do
-  scripts/fuzz.sh --runs 20000 "$(basename "$corpus")"
-done
+# One fuzz target per core, each into its own log, shown when the target fails.
+mkdir -p build-sanitize/fuzz-logs
+ls tests/fuzz/corpus | xargs -P "$(nproc)" -I{} bash -c \
+  'log=build-sanitize/fuzz-logs/$1.log
+   scripts/fuzz.sh --runs 20000 "$1" >"$log" 2>&1 || { tail -n 60 "$log"; exit 1; }' _ {}

@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh TARGET SECONDS     fuzz for that long with a random seed
 #   scripts/fuzz.sh --runs N TARGET    N runs with the fixed seed 1 (what ./test.sh does)
 # TARGET is the name without "fuzz_" (timetable_file, legacy_setting, notes, ...). The seed
-# corpus tests/fuzz/corpus/TARGET is only read; new inputs go to build-sanitize/fuzz-corpus.
+# corpus tests/fuzz/corpus/TARGET is only read; the inputs a timed run finds are kept in
+# build-sanitize/fuzz-corpus for the next one.
 # A failing input is written to build-sanitize/fuzz-artifacts: fix the reader, then keep
 # the input in the seed corpus.
 set -euo pipefail
@@ -39,8 +40,13 @@ if [ -f "$dictionary" ]; then
   options+=("-dict=$dictionary")
 fi
 
-found="$build/fuzz-corpus/$target"
 artifacts="$build/fuzz-artifacts"
+found="$build/fuzz-corpus/$target"
+if [ -n "${runs:-}" ]; then
+  # A fixed run starts from the seed corpus alone, every time.
+  found="$(mktemp -d)"
+  trap 'rm -rf "$found"' EXIT
+fi
 mkdir -p "$found" "$artifacts"
 # One input may take at most 10 s (a hang) and 2 GB; inputs stay below 16 KiB.
 "$binary" "${options[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 \
