@@ -38,9 +38,9 @@ struct LessonCover {
     int column = 0;
     QString lesson;
     QString teacher;
-    bool locked = false;               // a locked lesson stays as it is: no candidates
-    QList<CoverCandidate> candidates;  // best first
-    QList<FreeTeacher> freeTeachers;   // for information, in the same order
+    bool locked = false;              // a locked lesson stays as it is: no candidates
+    QList<CoverCandidate> candidates; // best first
+    QList<FreeTeacher> freeTeachers;  // for information, in the same order
 };
 
 // Finds who can take a lesson of the day: the subjects of the class's load whose teachers are
