@@ -20,8 +20,9 @@ struct FloatingCell {
 };
 
 // The grid area's content (inside ScrollBox2): paints every lesson and room cell of the day
-// grid, the lock pictures and labels, the idle markers and the selection frame Ramka, and
-// reports which cell the mouse acts on.
+// grid, the lock pictures and labels, the idle markers, the marks of the lessons of absent
+// teachers (with their hint) and the selection frame Ramka, and reports which cell the mouse
+// acts on.
 class GridCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ Q_SIGNALS:
     void pressReleased(QPoint pos, Qt::MouseButton button);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -69,6 +71,8 @@ protected:
 
 private:
     void paintCell(QPainter &p, int row, int column, bool withMarker = true);
+    // The absent teacher of the cell's lesson in the timetable tab, or an empty text.
+    QString absentTeacher(int row, int column) const;
     const FloatingCell *floatingCell(int row, int column) const;
     const QPixmap &lockPicture();
 
