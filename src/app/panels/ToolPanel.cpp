@@ -164,11 +164,11 @@ void ToolPanel::buildActionsGroup() {
     m_absent = new QPushButton(QStringLiteral("Отсутствуют…"), m_datePanel);
     m_absent->setObjectName(QStringLiteral("ButtonOtsutstvuyut"));
     m_absent->setToolTip(QStringLiteral("Отметить учителей, отсутствующих в этот день"));
-    m_absent->setGeometry(358, 3, 116, 28);
+    m_absent->setGeometry(354, 3, 122, 28);
     m_cover = new QPushButton(QStringLiteral("Замена…"), m_datePanel);
     m_cover->setObjectName(QStringLiteral("ButtonZamena"));
     m_cover->setToolTip(QStringLiteral("Заменить уроки отсутствующих учителей"));
-    m_cover->setGeometry(358, 37, 116, 28);
+    m_cover->setGeometry(354, 37, 122, 28);
     connect(m_absent, &QPushButton::clicked, this, &ToolPanel::absentTeachersClicked);
     connect(m_cover, &QPushButton::clicked, this, &ToolPanel::coverClicked);
 }
