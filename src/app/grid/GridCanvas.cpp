@@ -249,14 +249,20 @@ bool GridCanvas::event(QEvent *event) {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
-    CellRef cell;
-    const QString name =
-        cellAt(help->pos(), &cell) ? absentTeacher(cell.row, cell.column) : QString();
-    if (name.isEmpty())
+    const QString hint = hintAt(help->pos());
+    if (hint.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), QStringLiteral("Отсутствует: ") + name, this);
+        QToolTip::showText(help->globalPos(), hint, this);
     return true;
+}
+
+QString GridCanvas::hintAt(QPoint pos) const {
+    CellRef cell;
+    if (!cellAt(pos, &cell) || cell.part != CellPart::Lesson)
+        return QString();
+    const QString name = absentTeacher(cell.row, cell.column);
+    return name.isEmpty() ? QString() : QStringLiteral("Отсутствует: ") + name;
 }
 
 void GridCanvas::mousePressEvent(QMouseEvent *event) {

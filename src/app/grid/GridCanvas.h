@@ -39,6 +39,9 @@ public:
     // Where a cell edit is drawn now: its own place, or where it floats.
     QRect shownCellRect(const CellRef &cell) const;
 
+    // The hint shown over a point: the absent teacher of a lesson there, or an empty text.
+    QString hintAt(QPoint pos) const;
+
     // The cell edit under a point, if any.
     bool cellAt(QPoint pos, CellRef *cell) const;
 
