@@ -70,22 +70,45 @@ bool CoverFinder::blocked(const QString &subject) const {
     return m_blocked.contains(subject);
 }
 
-bool CoverFinder::clashes(int row, int column, QStringView teacherText) const {
-    const DayGrid &grid = m_session.grid;
-    const TeacherNameViews names = splitTeacherView(teacherText);
-    for (int j = 1; j <= grid.klassvis(); ++j) {
-        if (j == column)
-            continue;
-        const QString &other = grid.cell(row, j).teacher;
-        if (other.isEmpty())
-            continue;
-        if (containsName(other, names.uch1) || containsName(other, names.uch2))
+bool CoverFinder::RowTeachers::busy(QStringView teacherText) const {
+    const TeacherNameViews own = splitTeacherView(teacherText);
+    for (const QStringView name : {own.uch1, own.uch2}) {
+        if (!name.isEmpty() && (exact.contains(name) || joined.contains(name)))
             return true;
-        const TeacherNameViews others = splitTeacherView(other);
-        if (containsName(teacherText, others.uch1) || containsName(teacherText, others.uch2))
+    }
+    // A name of another class that is part of this text: only a shorter one can be.
+    for (const QStringView other : names) {
+        if (other.size() < teacherText.size() && teacherText.contains(other))
             return true;
     }
     return false;
+}
+
+CoverFinder::RowTeachers CoverFinder::rowTeachers(int row, int column) const {
+    RowTeachers others;
+    const DayGrid &grid = m_session.grid;
+    for (int j = 1; j <= grid.klassvis(); ++j) {
+        const QString &text = grid.cell(row, j).teacher;
+        if (j == column || text.isEmpty())
+            continue;
+        others.joined += text + QLatin1Char('\n');
+        const TeacherNameViews names = splitTeacherView(text);
+        for (const QStringView name : {names.uch1, names.uch2}) {
+            if (!name.isEmpty()) {
+                others.names << name;
+                others.exact.insert(name);
+            }
+        }
+    }
+    return others;
+}
+
+bool CoverFinder::clashes(int row, int column, QStringView teacherText) const {
+    return rowTeachers(row, column).busy(teacherText);
+}
+
+void CoverFinder::gridChanged() {
+    m_load = TeacherDayLoad(m_session.grid);
 }
 
 int CoverFinder::idleChange(int row, QStringView oldText, QStringView newText) const {
@@ -122,6 +145,7 @@ LessonCover CoverFinder::candidatesFor(int row, int column) {
     if (cover.locked)
         return cover;
 
+    const RowTeachers others = rowTeachers(row, column);
     for (const QString &subject : subjectsOf(column)) {
         if (subject == cell.lesson || blocked(subject))
             continue;
@@ -129,7 +153,7 @@ LessonCover CoverFinder::candidatesFor(int row, int column) {
         candidate.lesson = subject;
         candidate.teacherText = m_resolver.teachersOf(subject, column);
         const QList<QStringView> names = namesOf(candidate.teacherText);
-        if (names.isEmpty() || clashes(row, column, candidate.teacherText))
+        if (names.isEmpty() || others.busy(candidate.teacherText))
             continue;
         bool absent = false;
         for (const QStringView name : names) {
@@ -144,17 +168,18 @@ LessonCover CoverFinder::candidatesFor(int row, int column) {
     }
     sortBest<CoverCandidate>(cover.candidates,
                              [](const CoverCandidate &c) { return c.lessonsThatDay(); });
-    cover.freeTeachers = freeTeachers(row, column);
+    cover.freeTeachers = freeTeachers(column, row, others);
     return cover;
 }
 
-QList<FreeTeacher> CoverFinder::freeTeachers(int row, int column) const {
+QList<FreeTeacher> CoverFinder::freeTeachers(int column, int row, const RowTeachers &others) const {
     QList<FreeTeacher> free;
     const int field = column + NagruzkaFirstClassField - 1;
     for (const QStringList &teacher : m_session.mas_Nagruzka) {
         const QString name = teacher.value(1);
+        // Only a hint: the name as a whole is enough to find the teacher busy.
         if (name.isEmpty() || m_absent.contains(name) || !teachesNothing(teacher.value(field)) ||
-            clashes(row, column, name))
+            others.exact.contains(QStringView(name)))
             continue;
         FreeTeacher item;
         item.name = name;

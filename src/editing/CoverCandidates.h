@@ -25,7 +25,8 @@ struct CoverCandidate {
     int lessonsThatDay() const;
 };
 
-// A teacher free in the lesson's row who teaches the class nothing.
+// A teacher free in the lesson's row who teaches the class nothing (whose name, as a whole,
+// is not that of a teacher of the row).
 struct FreeTeacher {
     QString name;
     int lessonsThatDay = 0;
@@ -55,6 +56,8 @@ public:
     CoverFinder(const Session &session, const QStringList &absent);
 
     LessonCover candidatesFor(int row, int column);
+    // Reads the teachers of the grid again after a change of its lessons.
+    void gridChanged();
 
     // Whether teacherText clashes in row with a teacher of a class other than column.
     bool clashes(int row, int column, QStringView teacherText) const;
@@ -63,9 +66,18 @@ public:
     int idleChange(int row, QStringView oldText, QStringView newText) const;
 
 private:
+    // The teachers of the other classes in one row.
+    struct RowTeachers {
+        QString joined;           // their teacher texts, each followed by "\n"
+        QList<QStringView> names; // their names
+        QSet<QStringView> exact;  // the same, for a look-up
+        bool busy(QStringView teacherText) const;
+    };
+
     const QStringList &subjectsOf(int column);
     bool blocked(const QString &subject) const;
-    QList<FreeTeacher> freeTeachers(int row, int column) const;
+    RowTeachers rowTeachers(int row, int column) const;
+    QList<FreeTeacher> freeTeachers(int column, int row, const RowTeachers &others) const;
 
     const Session &m_session;
     QSet<QString> m_absent;

@@ -51,18 +51,27 @@ EntryOutcome dropLesson(Session &session, UserPrompts &prompts, int row, int col
 
 CoverReport coverAll(Session &session, UserPrompts &prompts, const QStringList &whose) {
     CoverReport report;
-    const QStringList absent = excluded(session, whose);
-    // The cells are those of the day as it was; each is looked at again before its choice.
+    CoverFinder finder(session, excluded(session, whose));
+    QList<CellPos> cells;
+    QStringList subjects;
+    // The cells are those of the day as it was; each is looked at again after the choices
+    // before it, with the teachers they bring, and the checks run once at the end.
     for (const CellPos &cell : lessonsOfTeachers(session.grid, whose)) {
-        const LessonCover cover = CoverFinder(session, absent).candidatesFor(cell.row, cell.column);
+        const LessonCover cover = finder.candidatesFor(cell.row, cell.column);
         if (cover.candidates.isEmpty()) {
             report.uncovered << cover;
             continue;
         }
         const CoverCandidate &best = cover.candidates.first();
-        putCover(session, prompts, cell.row, cell.column, best.lesson);
+        GridCell &entered = session.grid.cell(cell.row, cell.column);
+        entered.lesson = best.lesson;
+        entered.teacher = best.teacherText;
+        finder.gridChanged();
+        cells << cell;
+        subjects << best.lesson;
         report.covered << CoverChoice{cell.row, cell.column, cover.lesson, cover.teacher, best};
     }
+    putSubjects(session, prompts, cells, subjects);
     return report;
 }
 

@@ -40,7 +40,8 @@ struct CoverReport {
 };
 
 // "Заменить всё": the lessons of teachers `whose`, row by row, each take their best candidate
-// on the day as the choices before left it. No choice makes a teacher due in two classes.
+// on the day as the choices before left it; the subjects go in as the pick list puts them,
+// with the checks run once for all. No choice makes a teacher due in two classes.
 CoverReport coverAll(Session &session, UserPrompts &prompts, const QStringList &whose);
 
 } // namespace kranvel

@@ -6,6 +6,7 @@
 namespace kranvel {
 
 TeacherDayLoad::TeacherDayLoad(const DayGrid &grid) {
+    m_rows.reserve(256);
     forEachLessonCell(grid, [this](int i, int, const GridCell &cell) {
         if (cell.teacher.isEmpty())
             return;
@@ -18,17 +19,18 @@ TeacherDayLoad::TeacherDayLoad(const DayGrid &grid) {
 }
 
 int TeacherDayLoad::lessons(QStringView name) const {
-    const auto it = m_rows.constFind(name);
-    if (it == m_rows.constEnd())
+    const auto it = m_rows.find(name);
+    if (it == m_rows.end())
         return 0;
     int count = 0;
-    for (const int n : *it)
+    for (const int n : it->second)
         count += n;
     return count;
 }
 
 int TeacherDayLoad::idleWith(QStringView name, int row, int delta) const {
-    Rows rows = m_rows.value(name, Rows{});
+    const auto it = m_rows.find(name);
+    Rows rows = it == m_rows.end() ? Rows{} : it->second;
     if (row >= 1 && row < int(rows.size()))
         rows[row] = qMax(0, rows[row] + delta);
     int idle = 0;

@@ -2,10 +2,11 @@
 
 #include "model/DayGrid.h"
 
-#include <QHash>
 #include <QStringView>
 
 #include <array>
+#include <cstring>
+#include <unordered_map>
 
 namespace kranvel {
 
@@ -27,7 +28,23 @@ public:
 private:
     using Rows = std::array<int, DayGrid::MaxLessonRows + 2>;
 
-    QHash<QStringView, Rows> m_rows;
+    // A plain hash of the name's characters: the map is built for every look at the day.
+    struct NameHash {
+        size_t operator()(QStringView name) const noexcept {
+            size_t hash = 14695981039346656037ull;
+            for (const QChar c : name)
+                hash = (hash ^ c.unicode()) * 1099511628211ull;
+            return hash;
+        }
+    };
+    struct NameEqual {
+        bool operator()(QStringView a, QStringView b) const noexcept {
+            return a.size() == b.size() &&
+                   std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
+        }
+    };
+
+    std::unordered_map<QStringView, Rows, NameHash, NameEqual> m_rows;
 };
 
 } // namespace kranvel
