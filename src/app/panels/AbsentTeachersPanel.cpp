@@ -77,7 +77,8 @@ void AbsentTeachersPanel::close(bool take) {
 }
 
 bool AbsentTeachersPanel::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::KeyPress) {
+    // The window itself is watched too, for its size; only the panel's own keys count.
+    if (event->type() == QEvent::KeyPress && (watched == m_list || watched == m_done)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             close(true);

@@ -223,7 +223,8 @@ void CoverPanel::close() {
 }
 
 bool CoverPanel::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::KeyPress)
+    // The window itself is watched too, for its size; only the panel's own keys count.
+    if (event->type() != QEvent::KeyPress || watched == parentWidget())
         return OverlayPanel::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
     const bool inList = watched == m_lessons || watched == m_candidates;
@@ -231,8 +232,13 @@ bool CoverPanel::eventFilter(QObject *watched, QEvent *event) {
         close();
         return true;
     }
-    if (inList && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (inList && enter) {
         chooseCover();
+        return true;
+    }
+    if (auto *button = qobject_cast<QPushButton *>(watched); button && enter) {
+        button->click();
         return true;
     }
     if (inList && key == Qt::Key_Delete) {
