@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace kranvel {
 
 namespace {
@@ -28,6 +30,9 @@ QPushButton *makeButton(const QString &name, const QString &text, QRect geometry
     button->setAutoDefault(true);
     return button;
 }
+
+// Where the information box's button stands when its caption fits.
+const QRect InfoButtonPlace(85, 127, 100, 32);
 
 } // namespace
 
@@ -49,8 +54,8 @@ MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnab
     m_errorPicture->setGeometry(237, 8, 25, 25);
     m_errorPicture->setPixmap(pictures::error(25));
     m_errorPicture->hide();
-    m_infoButton = makeButton(QStringLiteral("Button1"), QString(), QRect(85, 127, 100, 32),
-                              m_infoBox->body());
+    m_infoButton =
+        makeButton(QStringLiteral("Button1"), QString(), InfoButtonPlace, m_infoBox->body());
     connect(m_infoButton, &QPushButton::clicked, this, &MessageOverlay::onInfoButton);
 
     m_questionBox = new OverlayPanel(QStringLiteral("Внимание!"), QSize(297, 148), host);
@@ -156,6 +161,12 @@ void MessageOverlay::inform(const QString &text, MessageKind kind) {
         m_infoButton->setText(fatalButtonText());
         break;
     }
+    // The button keeps its centre and grows to show its whole caption.
+    const int width =
+        std::max(InfoButtonPlace.width(),
+                 m_infoButton->fontMetrics().horizontalAdvance(m_infoButton->text()) + 20);
+    m_infoButton->setGeometry(InfoButtonPlace.center().x() + 1 - width / 2, InfoButtonPlace.y(),
+                              width, InfoButtonPlace.height());
     setOpenPanelsEnabled(false);
     m_infoBox->showCentred();
     m_infoButton->setFocus();
