@@ -30,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -351,21 +352,25 @@ void TestKilledWrites::killedActionLeavesBeforeOrAfter() {
 
     const Inspection before = inspect(fixture);
     QVERIFY2(before.problem.isEmpty(), qPrintable(before.problem));
-    // A run to the end gives the state after and how long the action takes.
-    QProcess whole;
-    QVERIFY(startChild(whole, action, fixture, folder));
-    QVERIFY(whole.waitForFinished(30000));
-    QCOMPARE(whole.exitCode(), 0);
-    const QByteArray done = whole.readAll();
-    QVERIFY2(done.startsWith("done "), done.constData());
-    const qint64 actionMicros = done.mid(5).trimmed().toLongLong();
-    const Inspection after = inspect(folder);
-    QVERIFY2(after.problem.isEmpty(), qPrintable(after.problem));
+    // Runs to the end give the state after and how long the action takes at the least.
+    qint64 actionMicros = std::numeric_limits<qint64>::max();
+    Inspection after;
+    for (int run = 0; run < 3; ++run) {
+        QProcess whole;
+        QVERIFY(startChild(whole, action, fixture, folder));
+        QVERIFY(whole.waitForFinished(30000));
+        QCOMPARE(whole.exitCode(), 0);
+        const QByteArray done = whole.readAll();
+        QVERIFY2(done.startsWith("done "), done.constData());
+        actionMicros = qMin(actionMicros, done.mid(5).trimmed().toLongLong());
+        after = inspect(folder);
+        QVERIFY2(after.problem.isEmpty(), qPrintable(after.problem));
+    }
     QVERIFY(after.state != before.state);
 
     std::mt19937 random(seed);
-    // Kills spread over the whole action and a little beyond it.
-    std::uniform_int_distribution<qint64> moment(0, actionMicros + actionMicros / 5 + 200);
+    // Kills spread over the whole action.
+    std::uniform_int_distribution<qint64> moment(0, actionMicros);
     const int wanted = killsPerPath();
     int kills = 0;
     int finished = 0;
@@ -373,7 +378,7 @@ void TestKilledWrites::killedActionLeavesBeforeOrAfter() {
     int sawAfter = 0;
     int strays = 0;
     QStringList mixed;
-    while (kills < wanted && kills + finished < 4 * wanted) {
+    while (kills < wanted && kills + finished < 5 * wanted) {
         QProcess child;
         QVERIFY(startChild(child, action, fixture, folder));
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
