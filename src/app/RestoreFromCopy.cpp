@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseBackup.h"
+#include "db/DatabaseCheck.h"
 #include "model/UserPrompts.h"
 
 #include <QDir>
@@ -43,6 +44,13 @@ bool RestoreFromCopy::restore(const QString &copy) {
     if (QFileInfo(copy) == QFileInfo(m_db.path())) {
         m_prompts.inform(QStringLiteral("Это и есть текущая база данных: выберите копию из папки "
                                         "backup."),
+                         MessageKind::Error);
+        return false;
+    }
+    QString reason;
+    if (!DatabaseCheck::verify(copy, &reason)) {
+        m_prompts.inform(QStringLiteral("База данных не заменена.\rФайл %1 не подходит: %2.")
+                             .arg(QDir::toNativeSeparators(copy), reason),
                          MessageKind::Error);
         return false;
     }

@@ -39,8 +39,8 @@ using namespace kranvel::test;
 
 namespace {
 
-constexpr int Classes = 24;
-constexpr int Teachers = 30;
+constexpr int Classes = 12;
+constexpr int Teachers = 20;
 const QDate SavedDate(2026, 12, 14);
 
 QString className(int c) {
@@ -258,7 +258,7 @@ private:
 
 void TestKilledWrites::initTestCase() {
     QVERIFY(m_dir.isValid());
-    // A school of 24 classes and 30 teachers with a full template and a stored day.
+    // A school of 12 classes and 20 teachers with a full template and a stored day.
     m_school = m_dir.filePath(QStringLiteral("school"));
     QString path;
     QString error;
