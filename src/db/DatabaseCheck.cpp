@@ -53,6 +53,15 @@ QStringList columnsOf(QSqlDatabase &db, const QString &table) {
     return columns;
 }
 
+// The engine's result codes for a file that another connection holds locked.
+constexpr int BusyCode = 5;
+constexpr int LockedCode = 6;
+
+bool isBusy(const QSqlError &error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == BusyCode || code == LockedCode;
+}
+
 QString engineFailure(const QString &engineText) {
     if (engineText.contains(QLatin1String("not a database"), Qt::CaseInsensitive))
         return QStringLiteral("файл не является базой данных");
@@ -60,9 +69,10 @@ QString engineFailure(const QString &engineText) {
 }
 
 // The engine's own check of the file's structure; false with the reason.
-bool intact(QSqlDatabase &db, QString *reason) {
+bool intact(QSqlDatabase &db, QString *reason, bool *busy) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+        *busy = isBusy(q.lastError());
         *reason = engineFailure(q.lastError().databaseText());
         return false;
     }
@@ -144,25 +154,33 @@ void finishInterruptedWrite(const QString &path) {
 
 } // namespace
 
-bool DatabaseCheck::verify(const QString &path, QString *reason) {
+DatabaseCheck::Verdict DatabaseCheck::examine(const QString &path, QString *reason) {
     const QFileInfo info(path);
     if (!info.isFile()) {
         *reason = QStringLiteral("файла нет");
-        return false;
+        return Verdict::Damaged;
     }
     if (info.size() == 0) {
         *reason = QStringLiteral("файл пуст");
-        return false;
+        return Verdict::Damaged;
     }
     finishInterruptedWrite(path);
     ScopedConnection connection(path, ScopedConnection::Access::ReadOnly);
     QString engineText;
     if (!connection.open(&engineText)) {
         *reason = engineFailure(engineText);
-        return false;
+        return Verdict::Damaged;
     }
     QSqlDatabase db = connection.database();
-    return intact(db, reason) && schemaComplete(db, reason) && classColumnsPresent(db, reason);
+    bool busy = false;
+    if (!intact(db, reason, &busy))
+        return busy ? Verdict::Busy : Verdict::Damaged;
+    return schemaComplete(db, reason) && classColumnsPresent(db, reason) ? Verdict::Sound
+                                                                         : Verdict::Damaged;
+}
+
+bool DatabaseCheck::verify(const QString &path, QString *reason) {
+    return examine(path, reason) == Verdict::Sound;
 }
 
 QString DatabaseCheck::damagedMessage(const QString &path, const QString &reason) {

@@ -9,9 +9,18 @@ namespace kranvel {
 // class in the fifteen class tables. Columns of classes that no longer exist are allowed.
 class DatabaseCheck {
 public:
-    // True when path passes; otherwise false with the reason, in Russian, in reason. A
-    // transaction that a killed program left unfinished is first rolled back by the engine,
-    // as any open of the file would do.
+    enum class Verdict {
+        Sound,
+        Damaged,
+        // Another program holds the file locked: nothing is known about it.
+        Busy,
+    };
+
+    // The verdict on path, with the reason, in Russian, unless it is sound. A transaction that
+    // a killed program left unfinished is first rolled back by the engine, as any open of the
+    // file would do.
+    static Verdict examine(const QString &path, QString *reason);
+    // True when path is sound; otherwise false with the reason.
     static bool verify(const QString &path, QString *reason);
 
     // One line for a database that failed verify: the file, the reason and what to do.

@@ -10,8 +10,10 @@
 namespace kranvel {
 
 bool Workspace::checkedDatabase(const QString &path, QString *databasePath, QString *error) {
+    // A database another program holds locked fails on its first read, with the engine's
+    // words, as before; only a damaged one is refused here.
     QString reason;
-    if (!DatabaseCheck::verify(path, &reason)) {
+    if (DatabaseCheck::examine(path, &reason) == DatabaseCheck::Verdict::Damaged) {
         *error = DatabaseCheck::damagedMessage(path, reason);
         return false;
     }
