@@ -76,6 +76,16 @@ TMasRecord2 importMarked(TMasRecord2 cells) {
     return cells;
 }
 
+// A dump without the tables of the stored subject list and of the row counters.
+QString withoutSubjectList(const QString &dump) {
+    QStringList sections = dump.split(QStringLiteral("\n== "));
+    sections.removeIf([](const QString &section) {
+        const QString table = section.section(QLatin1Char('\n'), 0, 0);
+        return table == QLatin1String("SpisPredm") || table == QLatin1String("sqlite_sequence");
+    });
+    return sections.join(QStringLiteral("\n== "));
+}
+
 int templateRows(MainWindow &window, const QString &table) {
     return int(window.database()->SpisZapis(QStringLiteral("nam"), table).size());
 }
@@ -112,13 +122,15 @@ void TestSettingsPage::restoreFromCopy() {
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(QFileInfo(dialog->directory().path()), QFileInfo(DatabaseBackup::folder(dir.path())));
     dialog->selectFile(copy);
+    static_cast<QDialog *>(dialog)->accept();
+    // The question comes once the dialog has closed.
     ui.answerNext(true);
-    dialog->accept();
     QTRY_COMPARE(ui.message(), QStringLiteral("База данных восстановлена из копии ") +
                                    QFileInfo(copy).fileName());
     ui.closeMessage();
 
-    QCOMPARE(dumpDatabase(databasePath(dir)), saved);
+    // The reload rebuilds the subject list from the load, as a start does; all else is the copy.
+    QCOMPARE(withoutSubjectList(dumpDatabase(databasePath(dir))), withoutSubjectList(saved));
     QVERIFY(ui.window->session().mas_kab.isEmpty());
     QCOMPARE(ui.find<QTableWidget>("SGKab")->rowCount(), 0);
     QCOMPARE(ui.window->session().mas_Klass.size(), 1);
