@@ -199,7 +199,10 @@ void TestMainWindow::damagedDatabaseEndsTheStart() {
     QCOMPARE(window.exitCode(), 1);
     QVERIFY(window.overlay()->infoBox()->isVisible());
     QVERIFY(window.rect().contains(window.overlay()->infoBox()->geometry()));
-    const QString message = window.findChild<QLabel *>(QStringLiteral("Label10"))->text();
+    auto *label = window.findChild<QLabel *>(QStringLiteral("Label10"));
+    // The box grows to show the whole message.
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    const QString message = label->text();
     QVERIFY2(message.contains(QDir::toNativeSeparators(database)), qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
     QVERIFY(message.contains(QStringLiteral("резервной копии")));

@@ -21,6 +21,11 @@ QString displayText(QString text) {
     return text;
 }
 
+// The information box and its message as they are for a short message.
+constexpr QSize InfoBoxSize(270, 164);
+constexpr QRect InfoTextArea(8, 8, 255, 86);
+constexpr QPoint InfoButtonPos(85, 127);
+
 QPushButton *makeButton(const QString &name, const QString &text, QRect geometry, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -34,12 +39,12 @@ QPushButton *makeButton(const QString &name, const QString &text, QRect geometry
 MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnable)
     : QObject(host)
     , m_formEnable(std::move(formEnable)) {
-    m_infoBox = new OverlayPanel(QStringLiteral("Информация"), QSize(270, 164), host);
+    m_infoBox = new OverlayPanel(QStringLiteral("Информация"), InfoBoxSize, host);
     m_infoBox->setObjectName(QStringLiteral("Rct_soob"));
     m_infoBox->titleLabel()->setObjectName(QStringLiteral("Label9"));
     m_infoText = new QLabel(m_infoBox->body());
     m_infoText->setObjectName(QStringLiteral("Label10"));
-    m_infoText->setGeometry(8, 8, 255, 86);
+    m_infoText->setGeometry(InfoTextArea);
     m_infoText->setAlignment(Qt::AlignCenter);
     m_infoText->setWordWrap(true);
     // Messages may come from the school server: never read as mark-up.
@@ -49,8 +54,8 @@ MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnab
     m_errorPicture->setGeometry(237, 8, 25, 25);
     m_errorPicture->setPixmap(pictures::error(25));
     m_errorPicture->hide();
-    m_infoButton = makeButton(QStringLiteral("Button1"), QString(), QRect(85, 127, 100, 32),
-                              m_infoBox->body());
+    m_infoButton = makeButton(QStringLiteral("Button1"), QString(),
+                              QRect(InfoButtonPos, QSize(100, 32)), m_infoBox->body());
     connect(m_infoButton, &QPushButton::clicked, this, &MessageOverlay::onInfoButton);
 
     m_questionBox = new OverlayPanel(QStringLiteral("Внимание!"), QSize(297, 148), host);
@@ -141,6 +146,7 @@ void MessageOverlay::setOpenPanelsEnabled(bool enabled) {
 void MessageOverlay::inform(const QString &text, MessageKind kind) {
     keepFocusOnOpening();
     m_infoText->setText(displayText(text));
+    fitInfoText();
     m_formEnable(false);
     m_errorPicture->setVisible(kind != MessageKind::Info);
     switch (kind) {
@@ -159,6 +165,16 @@ void MessageOverlay::inform(const QString &text, MessageKind kind) {
     setOpenPanelsEnabled(false);
     m_infoBox->showCentred();
     m_infoButton->setFocus();
+}
+
+void MessageOverlay::fitInfoText() {
+    const int extra =
+        qMax(0, m_infoText->heightForWidth(InfoTextArea.width()) - InfoTextArea.height());
+    m_infoText->resize(InfoTextArea.width(), InfoTextArea.height() + extra);
+    m_infoButton->move(InfoButtonPos + QPoint(0, extra));
+    m_infoBox->body()->resize(InfoBoxSize.width(), InfoBoxSize.height() + extra);
+    m_infoBox->setFixedSize(InfoBoxSize.width(),
+                            InfoBoxSize.height() + extra + OverlayPanel::TitleHeight);
 }
 
 void MessageOverlay::onInfoButton() {

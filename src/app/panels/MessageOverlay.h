@@ -60,6 +60,8 @@ private:
     };
 
     void onInfoButton();
+    // A message longer than the box holds makes the box taller, so that none of it is cut off.
+    void fitInfoText();
     void showQuestion(const QString &question);
     void answer(bool yes);
     void restoreAfterPanel();
