@@ -146,6 +146,9 @@ void MessageOverlay::setOpenPanelsEnabled(bool enabled) {
 void MessageOverlay::inform(const QString &text, MessageKind kind) {
     keepFocusOnOpening();
     m_infoText->setText(displayText(text));
+    // Beside the error picture the text keeps clear of it on both sides, still centred.
+    const int side = kind == MessageKind::Info ? 0 : m_errorPicture->width() + 2;
+    m_infoText->setContentsMargins(side, 0, side, 0);
     fitInfoText();
     m_formEnable(false);
     m_errorPicture->setVisible(kind != MessageKind::Info);
