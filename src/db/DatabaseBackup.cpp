@@ -57,11 +57,18 @@ void removeOldCopies(const QString &adr) {
         QFile::remove(dir.filePath(all.at(i)));
 }
 
+std::filesystem::path fileSystemPath(const QString &path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 // Renames source over target in one step, as the file system allows.
 bool replaceFile(const QString &source, const QString &target, QString *error) {
     std::error_code code;
-    std::filesystem::rename(std::filesystem::path(source.toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), code);
+    std::filesystem::rename(fileSystemPath(source), fileSystemPath(target), code);
     if (code) {
         *error = QString::fromLocal8Bit(code.message());
         return false;

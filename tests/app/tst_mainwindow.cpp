@@ -34,6 +34,7 @@ private Q_SLOTS:
     void damagedDatabaseEndsTheStart_data();
     void damagedDatabaseEndsTheStart();
     void firstStartOfTheDayKeepsACopy();
+    void failedCopyIsToldAndTheStartGoesOn();
     void olderFilesImportedOnce();
     void brokenOlderFileSaysWhichLine();
 };
@@ -232,6 +233,25 @@ void TestMainWindow::firstStartOfTheDayKeepsACopy() {
     QCOMPARE(DatabaseBackup::copies(dir.path()),
              QStringList{
                  QFileInfo(DatabaseBackup::copyPath(dir.path(), QDate::currentDate())).fileName()});
+}
+
+void TestMainWindow::failedCopyIsToldAndTheStartGoesOn() {
+    QTemporaryDir dir;
+    // A file where the folder of the copies should be.
+    QFile blocker(DatabaseBackup::folder(dir.path()));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MainWindow window(optionsFor(dir));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.workspaceOpened());
+    QVERIFY(window.overlay()->infoBox()->isVisible());
+    const QString message = window.findChild<QLabel *>(QStringLiteral("Label10"))->text();
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось сделать резервную копию базы данных")),
+             qPrintable(message));
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!window.overlay()->infoBox()->isVisible());
+    QVERIFY(window.tabStrip()->button(Mode::Load)->isEnabled());
 }
 
 void TestMainWindow::olderFilesImportedOnce() {
