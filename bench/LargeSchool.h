@@ -31,13 +31,14 @@ inline QString teacherName(int t) {
         "Егоров",   "Павлов",  "Козлов",  "Степанов", "Николаев", "Орлов",    "Андреев",  "Макаров",
         "Никитин",  "Захаров", "Зайцев",  "Соловьёв", "Борисов",  "Яковлев",
     };
-    static const QStringList initials{"А.В.", "Е.Н.", "О.П."};
+    static const QStringList initials{"А.В.", "Е.Н.", "О.П.", "И.С."};
     return surnames.at(t % surnames.size()) + QLatin1Char(' ') +
            initials.at(t / surnames.size() % initials.size());
 }
 
-// 60 classes, 90 teachers with two or three subjects each, a full day of 16 lessons.
-inline Session buildSchool() {
+// 60 classes, 90 teachers (or as many as given, at most 120) with two or three subjects each,
+// a full day of 16 lessons.
+inline Session buildSchool(int teacherCount = Teachers) {
     Session session;
     std::mt19937 random(2024);
     for (int c = 0; c < Classes; ++c)
@@ -46,13 +47,13 @@ inline Session buildSchool() {
 
     // Teachers of each subject, two or three subjects per teacher.
     QMap<QString, QList<int>> teachersOf;
-    for (int t = 0; t < Teachers; ++t) {
+    for (int t = 0; t < teacherCount; ++t) {
         const int count = 2 + t % 2;
         for (int k = 0; k < count; ++k)
             teachersOf[subjects.at((t * 3 + k * 7) % subjects.size())] << t;
     }
     // Load: each class takes every subject from one teacher, group subjects from two.
-    QList<QList<QStringList>> load(Teachers, QList<QStringList>(Classes));
+    QList<QList<QStringList>> load(teacherCount, QList<QStringList>(Classes));
     for (int c = 0; c < Classes; ++c) {
         for (const QString &subject : subjects) {
             const QList<int> &teachers = teachersOf.value(subject);
@@ -66,7 +67,7 @@ inline Session buildSchool() {
             }
         }
     }
-    for (int t = 0; t < Teachers; ++t) {
+    for (int t = 0; t < teacherCount; ++t) {
         QStringList row{QString::number(t + 1), teacherName(t), QString::number(t % 18 + 1)};
         for (int c = 0; c < Classes; ++c) {
             QString cell;

@@ -41,7 +41,9 @@ struct Options {
 
 int usage() {
     std::fprintf(stderr, "usage: arrange_bench INSTANCE.json --passes N --seed S --max-steps K "
-                         "[--out FILE]\n");
+                         "[--out FILE]\n"
+                         "       arrange_bench INSTANCE.json --method optimise --seed S "
+                         "[--time-limit-ms T] [--out FILE]\n");
     return 2;
 }
 

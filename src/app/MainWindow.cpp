@@ -482,6 +482,7 @@ void MainWindow::connectArrangement() {
     ArrangeControls *controls = m_page->tools()->arrangeControls();
     ArrangeRunner *runner = m_runner.get();
     connect(controls, &ArrangeControls::startRequested, runner, &ArrangeRunner::Circle1Click);
+    connect(m_page, &TimetablePage::arrangementRequested, runner, &ArrangeRunner::Circle1Click);
     connect(controls, &ArrangeControls::stopRequested, runner, &ArrangeRunner::Circle2Click);
     // A run and a revert are each one step of the day's history.
     connect(controls, &ArrangeControls::revertRequested, this, [this, runner] {

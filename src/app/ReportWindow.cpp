@@ -3,6 +3,7 @@
 #include "app/ClipboardTable.h"
 #include "app/grid/GridFonts.h"
 #include "app/panels/MessageOverlay.h"
+#include "app/widgets/ChartPrint.h"
 #include "app/widgets/DatePicker.h"
 #include "app/widgets/FlatButton.h"
 #include "app/widgets/Pictures.h"
@@ -25,6 +26,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -180,8 +183,13 @@ void ReportWindow::buildStatusStrip(QWidget *strip) {
     m_chartBy->setObjectName(QStringLiteral("ChartBy"));
     m_chartBy->addItems({QStringLiteral("по классам"), QStringLiteral("по учителям")});
     row->addWidget(m_chartBy);
+    m_printChart = new QPushButton(QStringLiteral("Печать…"), strip);
+    m_printChart->setObjectName(QStringLiteral("PrintChart"));
+    m_printChart->setToolTip(QStringLiteral("Напечатать диаграмму"));
+    row->addWidget(m_printChart);
 
     connect(m_chartToggle, &QPushButton::toggled, this, &ReportWindow::setChartShown);
+    connect(m_printChart, &QPushButton::clicked, this, &ReportWindow::PrintChartClick);
     connect(m_chartBy, &QComboBox::currentIndexChanged, this, &ReportWindow::showChart);
 }
 
@@ -203,6 +211,7 @@ void ReportWindow::open() {
     }
     m_chartToggle->setVisible(m_dated);
     m_chartBy->setVisible(m_dated);
+    m_printChart->setVisible(m_dated);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
@@ -308,6 +317,7 @@ void ReportWindow::showHours(HoursTable hours) {
     m_saveXlsx->setEnabled(m_counted || !m_dated);
 
     m_chartToggle->setEnabled(m_counted);
+    m_printChart->setEnabled(m_counted);
     if (!m_counted)
         m_chartToggle->setChecked(false);
     showChart();
@@ -373,6 +383,26 @@ void ReportWindow::showChart() {
 
 void ReportWindow::setChartShown(bool shown) {
     m_views->setCurrentIndex(shown ? 1 : 0);
+}
+
+QString ReportWindow::chartTitle() const {
+    return QStringLiteral("Выполнение программы с ") + DateShort(m_from) + QStringLiteral(" по ") +
+           DateShort(m_to) + QStringLiteral(", ") + m_chartBy->currentText();
+}
+
+void ReportWindow::printChart(QPagedPaintDevice &device) const {
+    printPlanFact(device, chartTitle(), m_chart->items());
+}
+
+void ReportWindow::PrintChartClick() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto *dialog = new QPrintDialog(m_printer.get(), this);
+    dialog->setObjectName(QStringLiteral("PrintChartDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("Печать диаграммы"));
+    connect(dialog, &QDialog::accepted, this, [this] { printChart(*m_printer); });
+    dialog->open();
 }
 
 } // namespace kranvel

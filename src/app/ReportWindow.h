@@ -11,6 +11,8 @@
 
 class QComboBox;
 class QLabel;
+class QPagedPaintDevice;
+class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
@@ -54,6 +56,9 @@ public:
     DatePicker *startPicker() const { return m_start; }
     DatePicker *endPicker() const { return m_end; }
 
+    // Prints the chart shown, under its title, on the device's pages.
+    void printChart(QPagedPaintDevice &device) const;
+
 Q_SIGNALS:
     // The table has been filled (RaschetVipProg has finished).
     void filled();
@@ -81,6 +86,9 @@ private:
     void setContentEnabled(bool enabled);
     void showChart();
     void setChartShown(bool shown);
+    QString chartTitle() const;
+    // Asks for a printer and prints the chart shown.
+    void PrintChartClick();
 
     Session &m_session;
     Database *m_db = nullptr;
@@ -108,6 +116,9 @@ private:
     QLabel *m_skipped;
     QPushButton *m_chartToggle;
     QComboBox *m_chartBy;
+    QPushButton *m_printChart;
+    // The printer last chosen, kept for the next print.
+    std::unique_ptr<QPrinter> m_printer;
     QStackedWidget *m_views;
     ReportGrid *m_table;
     PlanFactChart *m_chart;

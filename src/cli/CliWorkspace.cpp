@@ -6,6 +6,7 @@
 #include "db/TemplateStore.h"
 #include "db/Workspace.h"
 #include "editing/DayChecks.h"
+#include "timetable/AbsenceFile.h"
 #include "timetable/SchoolStartup.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/Weekdays.h"
@@ -63,6 +64,7 @@ bool CliWorkspace::loadDate(const QDate &date, QString *error) {
         *error = failure(QStringLiteral("Не удалось открыть расписание %1").arg(file));
         return false;
     }
+    loadAbsences(m_session, date);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/ArrangeCommand.h"
 #include "cli/CheckCommand.h"
+#include "cli/CoverCommand.h"
 #include "cli/DemoCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ExportTemplateCommand.h"
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<ArrangeCommand>());
+    commands.push_back(std::make_unique<CoverCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ExportTemplateCommand>());
     commands.push_back(std::make_unique<ReportCommand>());

@@ -23,13 +23,19 @@ void addWeekCount(const Session &session, int i, int j, EntryOutcome &outcome) {
     outcome.countCell = {i, j};
 }
 
-// The common end of a lesson edit: teachers and marks, subject locks, idle markers.
-void refreshAfterLessonEdit(Session &session, UserPrompts &prompts, int i, int j,
-                            std::optional<CellPos> focusedLesson) {
+// The common end of lesson edits: teachers and marks, subject locks, idle markers.
+void refreshAfterLessonEdits(Session &session, UserPrompts &prompts, const QList<CellPos> &cells,
+                             std::optional<CellPos> focusedLesson) {
     PoiskUchit(session, QString(), 1, focusedLesson);
-    reapplySubjectLockOf(session, prompts, i, j);
+    for (const CellPos &cell : cells)
+        reapplySubjectLockOf(session, prompts, cell.row, cell.column);
     if (session.showIdle)
         Okna(session, 1);
+}
+
+void refreshAfterLessonEdit(Session &session, UserPrompts &prompts, int i, int j,
+                            std::optional<CellPos> focusedLesson) {
+    refreshAfterLessonEdits(session, prompts, {{i, j}}, focusedLesson);
 }
 
 // The keys that go to another cell; after them the teacher label names the cell reached.
@@ -178,6 +184,23 @@ EntryOutcome ListBox4DblClick(Session &session, UserPrompts &prompts, int i, int
     refreshAfterLessonEdit(session, prompts, i, j, std::nullopt);
     outcome.teacherLabel = grid.cell(i, j).teacher;
     return outcome;
+}
+
+void putSubjects(Session &session, UserPrompts &prompts, const QList<CellPos> &cells,
+                 const QStringList &subjects) {
+    DayGrid &grid = session.grid;
+    QList<CellPos> entered;
+    for (qsizetype k = 0; k < cells.size() && k < subjects.size(); ++k) {
+        const CellPos &cell = cells.at(k);
+        if (!isLessonCell(grid, cell.row, cell.column))
+            continue;
+        grid.cell(cell.row, cell.column).lesson = subjects.at(k);
+        grid.cell(cell.row, cell.column).teacher.clear();
+        copyLessonToTemplate(session, cell.row, cell.column);
+        entered << cell;
+    }
+    if (!entered.isEmpty())
+        refreshAfterLessonEdits(session, prompts, entered, std::nullopt);
 }
 
 EntryOutcome ListBox1DblClick(Session &session, int i, int j, const QString &room) {

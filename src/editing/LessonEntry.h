@@ -43,6 +43,11 @@ EntryOutcome KabKeyUp(Session &session, EntryKey key, int i, int j);
 EntryOutcome ListBox4DblClick(Session &session, UserPrompts &prompts, int i, int j,
                               const QString &subject);
 
+// ListBox4DblClick for several lesson cells at once: subjects[k] put into cells[k] as the
+// pick list puts it, then the checks run once for all of them.
+void putSubjects(Session &session, UserPrompts &prompts, const QList<CellPos> &cells,
+                 const QStringList &subjects);
+
 // ListBox1DblClick: room chosen from the room pick list for cell (i, j).
 EntryOutcome ListBox1DblClick(Session &session, int i, int j, const QString &room);
 

@@ -4,20 +4,25 @@
 #include "model/RussianOrder.h"
 #include "model/Session.h"
 
-namespace kranvel {
+#include <QSet>
 
-namespace {} // namespace
+namespace kranvel {
 
 QStringList subjectPickList(const Session &session, int j) {
     QStringList subjects;
+    QSet<QStringView> seen;
     const int field = j + NagruzkaFirstClassField - 1;
     for (const QStringList &teacher : session.mas_Nagruzka) {
-        const QString cell = teacher.value(field);
+        if (field >= teacher.size())
+            continue;
+        const QString &cell = teacher.at(field);
         for (QStringView line : QStringView(cell).split(QLatin1Char('\r'))) {
             if (line.startsWith(QLatin1Char('\n')))
                 line = line.mid(1);
-            if (!line.isEmpty() && !subjects.contains(line))
+            if (!line.isEmpty() && !seen.contains(line)) {
+                seen.insert(line);
                 subjects << line.toString();
+            }
         }
     }
     sortRussian(subjects);

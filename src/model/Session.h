@@ -56,6 +56,8 @@ struct Session {
     Mode mode = Mode::Timetable;
     DisplayMode displayMode = DisplayMode::Clashes;
     bool showIdle = false; // "окна"
+    // The teachers marked absent on the dated timetable shown, in Russian alphabetical order.
+    QStringList absentTeachers;
 
     // Dates: to copy from, to edit, and the target date that save, export and publish use.
     QDate copyFromDate;

@@ -4,6 +4,7 @@
 #include "model/GridCells.h"
 #include "model/Session.h"
 #include "model/UserPrompts.h"
+#include "timetable/AbsenceFile.h"
 #include "timetable/GridShape.h"
 #include "timetable/LessonTotals.h"
 #include "timetable/SecondShift.h"
@@ -64,8 +65,10 @@ bool openDate(Session &session, Database &db, UserPrompts &prompts, const QDate 
                        QStringLiteral(" не существует"));
         VtorayaSmenaBlok(session, 1);
     }
-    if (role == OpenRole::Edit)
+    if (role == OpenRole::Edit) {
         session.targetDate = date;
+        loadAbsences(session, date);
+    }
     return true;
 }
 
@@ -78,6 +81,14 @@ bool refuseForbiddenCharacters(const Session &session, UserPrompts &prompts) {
 }
 
 bool saveDatedTimetable(Session &session, UserPrompts &prompts, const QDate &date) {
+    // The absent teachers go first: the message of a saved day comes last.
+    QString error;
+    if (!saveAbsences(session, date, &error)) {
+        prompts.inform(QStringLiteral("Не удалось сохранить файл %1:\r%2")
+                           .arg(QFileInfo(absenceFile(date)).fileName(), error),
+                       MessageKind::Error);
+        return false;
+    }
     return RaspSave(session, prompts, timetableFile(date),
                     QStringLiteral("Расписание на ") + day2(date) +
                         QStringLiteral(" успешно сохранено"));

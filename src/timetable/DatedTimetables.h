@@ -17,7 +17,8 @@ const QString &dropChangesQuestion();
 enum class OpenRole { Edit, CopyFrom };
 
 // After the question, loads the timetable of date, or clears the grid and says that there is
-// none. Opening to edit makes date the target date. False when the user declined.
+// none. Opening to edit makes date the target date and reads its absent teachers. False when
+// the user declined.
 bool openDate(Session &session, Database &db, UserPrompts &prompts, const QDate &date,
               OpenRole role);
 
@@ -25,8 +26,8 @@ bool openDate(Session &session, Database &db, UserPrompts &prompts, const QDate 
 // when a lesson or room text of the grid holds a character outside the allowed set.
 bool refuseForbiddenCharacters(const Session &session, UserPrompts &prompts);
 
-// Writes the grid as the timetable file of date (RaspSave) with the message "Расписание на "
-// + the weekday + " успешно сохранено".
+// Writes the absent teachers of the session and the grid as the timetable file of date
+// (RaspSave) with the message "Расписание на " + the weekday + " успешно сохранено".
 bool saveDatedTimetable(Session &session, UserPrompts &prompts, const QDate &date);
 
 // img_SB11Click: refuses a grid with forbidden characters; otherwise, after the question,

@@ -3,6 +3,7 @@
 #include "db/SchoolLoader.h"
 #include "db/TemplateStore.h"
 #include "model/Session.h"
+#include "timetable/AbsenceFile.h"
 #include "timetable/GridShape.h"
 #include "timetable/LoadChecks.h"
 #include "timetable/SecondShift.h"
@@ -41,6 +42,7 @@ bool enterTimetable(Session &session, Database &db, UserPrompts &prompts) {
         RaspLoad(session, db, prompts, file, 1);
     else
         RaspClear(session);
+    loadAbsences(session, session.targetDate);
     reloadSubjectLocks(session);
     return exists;
 }

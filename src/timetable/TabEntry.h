@@ -22,7 +22,8 @@ void leaveMode(Session &session, Database &db, bool gridShown);
 void rebuildGrid(Session &session, Database &db);
 
 // The data of entering the timetable tab: the target date's file is loaded, or the grid
-// cleared when there is none; then the subject lock ticks are set and the locks reapplied.
+// cleared when there is none, with its absent teachers; then the subject lock ticks are set
+// and the locks reapplied.
 // False when the target date has no file.
 bool enterTimetable(Session &session, Database &db, UserPrompts &prompts);
 

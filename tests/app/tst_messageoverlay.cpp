@@ -63,6 +63,11 @@ void TestMessageOverlay::ordinaryMessageShowsPraise() {
         m_overlay->inform(QStringLiteral("Данные сохранены"));
         const QString caption = button("Button1")->text();
         QVERIFY(MessageOverlay::praiseWords().contains(caption));
+        // The whole caption shows, on a button centred in the box.
+        const QPushButton *praise = button("Button1");
+        QVERIFY2(praise->fontMetrics().horizontalAdvance(caption) + 12 <= praise->width(),
+                 qPrintable(caption));
+        QVERIFY(qAbs(praise->geometry().center().x() - 134) <= 1);
         seen.insert(caption);
     }
     QVERIFY(seen.size() > 1);

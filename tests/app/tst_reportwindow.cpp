@@ -2,6 +2,7 @@
 #include "app/ReportWindow.h"
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/TeacherHoursPanel.h"
+#include "app/widgets/ChartPrint.h"
 #include "app/widgets/DatePicker.h"
 #include "app/widgets/PlanFactChart.h"
 #include "app/widgets/ReportGrid.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QProgressBar>
 #include <QSignalSpy>
 
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void runStaysDisabledUntilADateIsChosen();
     void damagedDayIsNamed();
     void chartOfPlanAgainstFact();
+    void chartPrintedOnItsPages();
     void closingStopsTheCount();
     void templateWeekFilledAtOnce();
     void copyPutsTheTableOnTheClipboard();
@@ -228,11 +231,60 @@ void TestReportWindow::chartOfPlanAgainstFact() {
     QCOMPARE(chart->items().at(0).name, QStringLiteral("Иванов И.И."));
     QCOMPARE(chart->items().at(0).plan, 2);
     QCOMPARE(chart->items().at(0).fact, 2);
+    auto *print = in<QPushButton>(window, "PrintChart");
+    QVERIFY(print->isVisible());
+    QVERIFY(print->isEnabled());
 
     // A new range empties the table and puts the table back in view.
     pickDate(window->endPicker(), Monday);
     QVERIFY(!toggle->isEnabled());
+    QVERIFY(!print->isEnabled());
     QVERIFY(window->table()->isVisible());
+}
+
+namespace {
+
+// The pages of a PDF file: its page objects, not the page tree.
+int pdfPages(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("%PDF-"))
+        return -1;
+    return int(bytes.count("/Type /Page\n")) + int(bytes.count("/Type /Page\r")) +
+           int(bytes.count("/Type /Page/")) + int(bytes.count("/Type /Page>"));
+}
+
+} // namespace
+
+void TestReportWindow::chartPrintedOnItsPages() {
+    QTemporaryDir dir;
+    // The window prints the chart it shows.
+    GridWindow school;
+    writeDay(school, Monday, {{"Физика", "Физика", "Химия"}});
+    clickTool(school, Tool::HoursReport);
+    runDated(school, Monday, Monday);
+    const QString shown = dir.filePath(QStringLiteral("shown.pdf"));
+    {
+        QPdfWriter writer(shown);
+        report(school)->printChart(writer);
+    }
+    QCOMPARE(pdfPages(shown), 1);
+
+    // A long chart goes on as many pages as its rows need.
+    QList<PlanFact> items;
+    for (int k = 1; k <= 120; ++k)
+        items.append({QStringLiteral("Учитель %1").arg(k), k % 9, k % 7});
+    const QString longChart = dir.filePath(QStringLiteral("long.pdf"));
+    int pages = 0;
+    {
+        QPdfWriter writer(longChart);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        pages = printPlanFact(writer, QStringLiteral("Выполнение программы"), items);
+    }
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    QCOMPARE(pdfPages(longChart), pages);
 }
 
 void TestReportWindow::closingStopsTheCount() {

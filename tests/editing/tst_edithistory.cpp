@@ -151,12 +151,23 @@ void type(Session &session, UserPrompts &prompts, EditHistory &history, int i, i
     history.endTyping();
 }
 
-// Runs the arrangement to its end with its answers.
+// Runs the arrangement to its end with its answers. A pass that takes StepCap steps has not
+// ended, so a broken acceptance check fails the test instead of running on.
 void arrangeDay(ScriptedPrompts &prompts, AutoArrange &arrange) {
+    constexpr int StepCap = 2000;
     arrange.begin(7);
+    arrange.setStepCap(StepCap);
     while (arrange.advance() != AutoArrange::Event::Finished) {
     }
     arrange.finish(prompts);
+    for (qsizetype p = 0; p < arrange.passes().size(); ++p) {
+        if (!arrange.passes().at(p).acceptable)
+            QTest::qFail(qPrintable(QStringLiteral("pass %1 of %2 did not end in %3 steps")
+                                        .arg(p + 1)
+                                        .arg(arrange.passes().size())
+                                        .arg(StepCap)),
+                         __FILE__, __LINE__);
+    }
 }
 
 // What the day holds before the action.

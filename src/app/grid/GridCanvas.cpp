@@ -2,12 +2,14 @@
 
 #include "app/grid/GridFonts.h"
 #include "app/widgets/Pictures.h"
+#include "editing/AbsentLessons.h"
 #include "model/Session.h"
 #include "timetable/GridGeometry.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace kranvel {
 
@@ -17,6 +19,8 @@ namespace {
 
 const QColor FrameColor(0x5E, 0x5E, 0x5E);
 const QColor MarkerStroke(0xFF, 0x00, 0x00);
+// The lessons of a teacher absent that day.
+const QColor AbsentColor(0xE8, 0x59, 0x0C);
 
 QColor argb(Argb value) {
     return QColor::fromRgba(value);
@@ -182,21 +186,40 @@ void GridCanvas::paintEvent(QPaintEvent *event) {
     }
 }
 
+QString GridCanvas::absentTeacher(int row, int column) const {
+    if (m_session.mode != Mode::Timetable || m_session.absentTeachers.isEmpty())
+        return QString();
+    return absentTeacherOf(m_session.grid.cell(row, column), m_session.absentTeachers);
+}
+
 void GridCanvas::paintCell(QPainter &p, int row, int column, bool withMarker) {
     const GridCell &cell = m_session.grid.cell(row, column);
     const QRect lesson = lessonRect(row, column);
     const QRect room = roomRect(row, column);
     const QColor border = argb(colors::Grey);
+    const bool absent = !absentTeacher(row, column).isEmpty();
 
     p.setFont(m_lessonFont);
     if (cell.locked()) {
         p.drawPixmap(lesson.topLeft(), lockPicture());
-        p.setPen(argb(colors::Black));
-        drawCellText(p, lesson.translated(0, 1), cell.lockLabel);
     } else {
         p.setPen(border);
         p.setBrush(argb(cell.background));
         p.drawRect(lesson.adjusted(0, 0, -1, -1));
+    }
+    if (absent) {
+        // Hatched in the colour of absence under the text, framed in it.
+        QColor hatch = AbsentColor;
+        hatch.setAlpha(150);
+        p.fillRect(lesson.adjusted(1, 1, -1, -1), QBrush(hatch, Qt::BDiagPattern));
+        p.setPen(QPen(AbsentColor, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(lesson).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+    if (cell.locked()) {
+        p.setPen(argb(colors::Black));
+        drawCellText(p, lesson.translated(0, 1), cell.lockLabel);
+    } else {
         p.setPen(argb(cell.lessonColor));
         drawCellText(p, lesson, cell.lesson);
     }
@@ -220,6 +243,26 @@ void GridCanvas::paintCell(QPainter &p, int row, int column, bool withMarker) {
         p.drawText(marker, Qt::AlignCenter, cell.idleCount);
         p.restore();
     }
+}
+
+bool GridCanvas::event(QEvent *event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const QString hint = hintAt(help->pos());
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), hint, this);
+    return true;
+}
+
+QString GridCanvas::hintAt(QPoint pos) const {
+    CellRef cell;
+    if (!cellAt(pos, &cell) || cell.part != CellPart::Lesson)
+        return QString();
+    const QString name = absentTeacher(cell.row, cell.column);
+    return name.isEmpty() ? QString() : QStringLiteral("Отсутствует: ") + name;
 }
 
 void GridCanvas::mousePressEvent(QMouseEvent *event) {

@@ -20,8 +20,9 @@ struct FloatingCell {
 };
 
 // The grid area's content (inside ScrollBox2): paints every lesson and room cell of the day
-// grid, the lock pictures and labels, the idle markers and the selection frame Ramka, and
-// reports which cell the mouse acts on.
+// grid, the lock pictures and labels, the idle markers, the marks of the lessons of absent
+// teachers (with their hint) and the selection frame Ramka, and reports which cell the mouse
+// acts on.
 class GridCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +38,9 @@ public:
     const QList<FloatingCell> &floating() const { return m_floating; }
     // Where a cell edit is drawn now: its own place, or where it floats.
     QRect shownCellRect(const CellRef &cell) const;
+
+    // The hint shown over a point: the absent teacher of a lesson there, or an empty text.
+    QString hintAt(QPoint pos) const;
 
     // The cell edit under a point, if any.
     bool cellAt(QPoint pos, CellRef *cell) const;
@@ -60,6 +64,7 @@ Q_SIGNALS:
     void pressReleased(QPoint pos, Qt::MouseButton button);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -69,6 +74,8 @@ protected:
 
 private:
     void paintCell(QPainter &p, int row, int column, bool withMarker = true);
+    // The absent teacher of the cell's lesson in the timetable tab, or an empty text.
+    QString absentTeacher(int row, int column) const;
     const FloatingCell *floatingCell(int row, int column) const;
     const QPixmap &lockPicture();
 

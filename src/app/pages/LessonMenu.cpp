@@ -44,6 +44,12 @@ LessonMenu::LessonMenu(QWidget *parent)
     action("MenuItemUndo")->setShortcutContext(Qt::WidgetShortcut);
     action("MenuItemRedo")->setShortcutContext(Qt::WidgetShortcut);
 
+    m_timetableItems << addSeparator();
+    addCommand(this, "MenuItemOtsut", QStringLiteral("Отсутствуют…"),
+               LessonCommand::AbsentTeachers);
+    addCommand(this, "MenuItemZamena", QStringLiteral("Замена уроков…"), LessonCommand::Cover);
+    m_timetableItems << action("MenuItemOtsut") << action("MenuItemZamena");
+
     QAction *separator = addSeparator();
     separator->setObjectName(QStringLiteral("MenuItem24"));
     m_templateItems << separator;
@@ -68,6 +74,11 @@ void LessonMenu::addCommand(QMenu *menu, const char *name, const QString &text,
 
 void LessonMenu::setTemplateItemsShown(bool shown) {
     for (QAction *item : std::as_const(m_templateItems))
+        item->setVisible(shown);
+}
+
+void LessonMenu::setTimetableItemsShown(bool shown) {
+    for (QAction *item : std::as_const(m_timetableItems))
         item->setVisible(shown);
 }
 

@@ -19,11 +19,13 @@ enum class LessonCommand {
     MoveLesson,     // MenuItem1 "Перенести"
     Undo,           // "Отменить"
     Redo,           // "Повторить"
+    AbsentTeachers, // "Отсутствуют…"
+    Cover,          // "Замена уроков…"
 };
 
 // PopupMenuRasp: the context menu of lesson cells, lock pictures and lock labels, with the
 // submenus "Блокировать" and "Разблокировать", "Справка" and, in the template tab, the
-// items of the teacher's week.
+// items of the teacher's week; in the timetable tab, the absent teachers and their cover.
 class LessonMenu : public QMenu {
     Q_OBJECT
 public:
@@ -31,6 +33,8 @@ public:
 
     // The items of the teacher's week are shown in the template tab only.
     void setTemplateItemsShown(bool shown);
+    // The items of the absent teachers are shown in the timetable tab only.
+    void setTimetableItemsShown(bool shown);
     // The undo and redo items are usable when there is a step to undo or redo.
     void setHistoryItemsEnabled(bool undo, bool redo);
 
@@ -43,6 +47,7 @@ private:
     void addCommand(QMenu *menu, const char *name, const QString &text, LessonCommand command);
 
     QList<QAction *> m_templateItems;
+    QList<QAction *> m_timetableItems;
 };
 
 } // namespace kranvel

@@ -73,6 +73,12 @@ void LockCommands::onCommand(LessonCommand command) {
     case LessonCommand::MoveLesson:
         Q_EMIT teacherWeekRequested(r, c, command == LessonCommand::MoveLesson ? 1 : 0);
         return;
+    case LessonCommand::AbsentTeachers:
+        Q_EMIT absentTeachersRequested(r, c);
+        return;
+    case LessonCommand::Cover:
+        Q_EMIT coverRequested();
+        return;
     default:
         break;
     }

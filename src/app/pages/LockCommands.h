@@ -37,6 +37,9 @@ Q_SIGNALS:
     void teacherWeekRequested(int row, int column, int reg);
     void undoRequested();
     void redoRequested();
+    // "Отсутствуют…" on the lesson of cell (row, column), and "Замена уроков…".
+    void absentTeachersRequested(int row, int column);
+    void coverRequested();
 
 private:
     void openMenu(int row, int column, QPoint globalPos);

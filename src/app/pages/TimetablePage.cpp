@@ -1,6 +1,7 @@
 #include "app/pages/TimetablePage.h"
 
 #include "app/grid/GridView.h"
+#include "app/pages/CoverCommands.h"
 #include "app/pages/DisplayOptionHandlers.h"
 #include "app/pages/LessonEntryHandlers.h"
 #include "app/pages/LessonMoveHandlers.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -71,7 +73,8 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
     , m_netUch(new MissingTeacherPanel(formEnable, panelHost))
     , m_moves(new LessonMoveHandlers(session, m_history, m_grid))
     , m_week(new TeacherWeekCommands(session, prompts, m_history, formEnable, panelHost))
-    , m_teacherHours(new TeacherHoursPanel(formEnable, panelHost)) {
+    , m_teacherHours(new TeacherHoursPanel(formEnable, panelHost))
+    , m_cover(new CoverCommands(session, prompts, m_history, formEnable, panelHost)) {
     setObjectName(QStringLiteral("Tab_1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -150,6 +153,21 @@ TimetablePage::TimetablePage(Session &session, UserPrompts &prompts,
             &TeacherWeekCommands::RaspisanieUcitelya);
     connect(m_week, &TeacherWeekCommands::lessonMoved, this, &TimetablePage::showOutcome);
 
+    // The absent teachers of the day and the cover of their lessons.
+    connect(m_tools, &ToolPanel::absentTeachersClicked, this, [this] {
+        m_cover->chooseAbsent(m_session.teacherLabel.section(QStringLiteral(", "), 0, 0));
+    });
+    connect(m_tools, &ToolPanel::coverClicked, m_cover, &CoverCommands::openCover);
+    connect(m_locks, &LockCommands::absentTeachersRequested, this, [this](int row, int column) {
+        m_cover->chooseAbsent(
+            m_session.grid.cell(row, column).teacher.section(QStringLiteral(", "), 0, 0));
+    });
+    connect(m_locks, &LockCommands::coverRequested, m_cover, &CoverCommands::openCover);
+    connect(m_cover, &CoverCommands::handled, this, &TimetablePage::showOutcome);
+    connect(m_cover, &CoverCommands::lessonShown, this, &TimetablePage::showCoverLesson);
+    connect(m_cover, &CoverCommands::arrangementRequested, this,
+            &TimetablePage::arrangementRequested);
+
     // The history: a typed edit is one step per cell, taken when the cell is left.
     connect(m_grid, &GridView::textAboutToChange, this, [this](const CellRef &cell) {
         m_history.beginTyping({cell.row, cell.column});
@@ -221,6 +239,7 @@ void TimetablePage::applyMode(Mode mode) {
     m_history.restart();
     m_tools->placeButtons(mode);
     m_locks->menu()->setTemplateItemsShown(mode == Mode::Template);
+    m_locks->menu()->setTimetableItemsShown(mode == Mode::Timetable);
     m_dateBar->setMode(mode);
     TextKnop();
     ShirMenu();
@@ -271,6 +290,14 @@ void TimetablePage::showHistoryStep(std::optional<CellPos> focus) {
         return;
     const bool locked = m_session.grid.cell(focus->row, focus->column).locked();
     goToCell({focus->row, focus->column, locked ? CellPart::Room : CellPart::Lesson});
+}
+
+void TimetablePage::showCoverLesson(int row, int column) {
+    if (!isLessonCell(m_session.grid, row, column))
+        return;
+    m_grid->RamkaKoord(row, column);
+    const QPoint centre = m_grid->cellCentre({row, column, CellPart::Lesson});
+    m_grid->scrollArea()->ensureVisible(centre.x(), centre.y(), 80, 60);
 }
 
 void TimetablePage::placeFrameAndMemo() {

@@ -14,6 +14,7 @@ class QLabel;
 
 namespace kranvel {
 
+class CoverCommands;
 class Database;
 class DateBar;
 class DisplayOptionHandlers;
@@ -61,6 +62,7 @@ public:
     MissingTeacherWarning *missingTeacherWarning() const { return m_warning; }
     MissingTeacherPanel *missingTeacherPanel() const { return m_netUch; }
     TeacherHoursPanel *teacherHoursPanel() const { return m_teacherHours; }
+    CoverCommands *cover() const { return m_cover; }
 
     // Puts the session's three dates into the pickers without their handlers reacting.
     void showDates();
@@ -95,6 +97,8 @@ Q_SIGNALS:
     void panelToggleClicked();
     // img_SB8: the hours report window is to open.
     void hoursReportRequested();
+    // The cover panel's "Автоподбор дня": the arrangement is to start.
+    void arrangementRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -124,6 +128,8 @@ private:
     void showHistoryStep(std::optional<CellPos> focus);
     // The undo and redo buttons and menu items usable as the history allows.
     void showHistoryState();
+    // Frames the lesson the cover panel shows and scrolls it into sight.
+    void showCoverLesson(int row, int column);
 
     Session &m_session;
     UserPrompts &m_prompts;
@@ -144,6 +150,7 @@ private:
     LessonMoveHandlers *m_moves;
     TeacherWeekCommands *m_week;
     TeacherHoursPanel *m_teacherHours;
+    CoverCommands *m_cover;
 };
 
 } // namespace kranvel

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace kranvel {
 
 namespace {
@@ -24,7 +26,6 @@ QString displayText(QString text) {
 // The information box and its message as they are for a short message.
 constexpr QSize InfoBoxSize(270, 164);
 constexpr QRect InfoTextArea(8, 8, 255, 86);
-constexpr QPoint InfoButtonPos(85, 127);
 
 QPushButton *makeButton(const QString &name, const QString &text, QRect geometry, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
@@ -33,6 +34,9 @@ QPushButton *makeButton(const QString &name, const QString &text, QRect geometry
     button->setAutoDefault(true);
     return button;
 }
+
+// Where the information box's button stands when its caption fits.
+const QRect InfoButtonPlace(85, 127, 100, 32);
 
 } // namespace
 
@@ -54,8 +58,8 @@ MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnab
     m_errorPicture->setGeometry(237, 8, 25, 25);
     m_errorPicture->setPixmap(pictures::error(25));
     m_errorPicture->hide();
-    m_infoButton = makeButton(QStringLiteral("Button1"), QString(),
-                              QRect(InfoButtonPos, QSize(100, 32)), m_infoBox->body());
+    m_infoButton =
+        makeButton(QStringLiteral("Button1"), QString(), InfoButtonPlace, m_infoBox->body());
     connect(m_infoButton, &QPushButton::clicked, this, &MessageOverlay::onInfoButton);
 
     m_questionBox = new OverlayPanel(QStringLiteral("Внимание!"), QSize(297, 148), host);
@@ -149,7 +153,7 @@ void MessageOverlay::inform(const QString &text, MessageKind kind) {
     // Beside the error picture the text keeps clear of it on both sides, still centred.
     const int side = kind == MessageKind::Info ? 0 : m_errorPicture->width() + 2;
     m_infoText->setContentsMargins(side, 0, side, 0);
-    fitInfoText();
+    const int extra = fitInfoText();
     m_formEnable(false);
     m_errorPicture->setVisible(kind != MessageKind::Info);
     switch (kind) {
@@ -165,19 +169,25 @@ void MessageOverlay::inform(const QString &text, MessageKind kind) {
         m_infoButton->setText(fatalButtonText());
         break;
     }
+    // The button keeps its centre and grows to show its whole caption.
+    const int width =
+        std::max(InfoButtonPlace.width(),
+                 m_infoButton->fontMetrics().horizontalAdvance(m_infoButton->text()) + 20);
+    m_infoButton->setGeometry(InfoButtonPlace.center().x() + 1 - width / 2,
+                              InfoButtonPlace.y() + extra, width, InfoButtonPlace.height());
     setOpenPanelsEnabled(false);
     m_infoBox->showCentred();
     m_infoButton->setFocus();
 }
 
-void MessageOverlay::fitInfoText() {
+int MessageOverlay::fitInfoText() {
     const int extra =
         qMax(0, m_infoText->heightForWidth(InfoTextArea.width()) - InfoTextArea.height());
     m_infoText->resize(InfoTextArea.width(), InfoTextArea.height() + extra);
-    m_infoButton->move(InfoButtonPos + QPoint(0, extra));
     m_infoBox->body()->resize(InfoBoxSize.width(), InfoBoxSize.height() + extra);
     m_infoBox->setFixedSize(InfoBoxSize.width(),
                             InfoBoxSize.height() + extra + OverlayPanel::TitleHeight);
+    return extra;
 }
 
 void MessageOverlay::onInfoButton() {

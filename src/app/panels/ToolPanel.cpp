@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -149,7 +150,7 @@ void ToolPanel::buildActionsGroup() {
 
     m_datePanel = new QWidget(m_actions);
     m_datePanel->setObjectName(QStringLiteral("Rectangle13"));
-    m_datePanel->setGeometry(5, 64, 400, 70);
+    m_datePanel->setGeometry(5, 64, 480, 70);
     auto *copyLabel = new QLabel(QStringLiteral("Копировать расписание за"), m_datePanel);
     copyLabel->setObjectName(QStringLiteral("sLabel3"));
     copyLabel->setGeometry(5, 4, 210, 26);
@@ -160,6 +161,16 @@ void ToolPanel::buildActionsGroup() {
     editLabel->setGeometry(5, 38, 210, 26);
     m_editPicker = new DatePicker(QStringLiteral("sDateTimePicker2"), m_datePanel);
     m_editPicker->setGeometry(220, 38, 130, 26);
+    m_absent = new QPushButton(QStringLiteral("Отсутствуют…"), m_datePanel);
+    m_absent->setObjectName(QStringLiteral("ButtonOtsutstvuyut"));
+    m_absent->setToolTip(QStringLiteral("Отметить учителей, отсутствующих в этот день"));
+    m_absent->setGeometry(354, 3, 122, 28);
+    m_cover = new QPushButton(QStringLiteral("Замена…"), m_datePanel);
+    m_cover->setObjectName(QStringLiteral("ButtonZamena"));
+    m_cover->setToolTip(QStringLiteral("Заменить уроки отсутствующих учителей"));
+    m_cover->setGeometry(354, 37, 122, 28);
+    connect(m_absent, &QPushButton::clicked, this, &ToolPanel::absentTeachersClicked);
+    connect(m_cover, &QPushButton::clicked, this, &ToolPanel::coverClicked);
 }
 
 void ToolPanel::placeButtons(Mode mode) {

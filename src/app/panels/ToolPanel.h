@@ -9,6 +9,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace kranvel {
@@ -54,6 +55,8 @@ public:
     NotesPanel *notesPanel() const { return m_notes; }
     SubjectLockList *subjectLockList() const { return m_subjectLocks; }
     ArrangeControls *arrangeControls() const { return m_arrangeControls; }
+    QPushButton *absentButton() const { return m_absent; }
+    QPushButton *coverButton() const { return m_cover; }
 
     // The tool buttons at their places of the mode, the date pickers shown in the timetable
     // mode only, and the width of "Действия".
@@ -74,6 +77,9 @@ Q_SIGNALS:
     // The user ticked or unticked "окна", or ticked a highlight option.
     void idleOptionToggled(bool ticked);
     void displayOptionTicked(kranvel::DisplayMode mode);
+    // "Отсутствуют…" and "Замена…" beside the date pickers.
+    void absentTeachersClicked();
+    void coverClicked();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -99,6 +105,8 @@ private:
     QRadioButton *m_noColour;
     DatePicker *m_copyFromPicker;
     DatePicker *m_editPicker;
+    QPushButton *m_absent;
+    QPushButton *m_cover;
     QMap<Tool, ToolButton *> m_buttons;
 };
 

@@ -16,6 +16,7 @@ constexpr int RowHeight = 34; // one class or teacher
 constexpr int BarHeight = 11;
 constexpr int NameWidth = 190;
 constexpr int RightMargin = 60;
+constexpr int BottomMargin = 10;
 
 const QColor PlanColour(0x9D, 0xB8, 0xD3);
 const QColor FactColour(0x00, 0x61, 0xB0);
@@ -59,37 +60,49 @@ void PlanFactChart::setItems(const QList<PlanFact> &items) {
 }
 
 QSize PlanFactChart::sizeHint() const {
-    return QSize(600, Top + RowHeight * int(qMax(qsizetype(1), m_items.size())) + 10);
+    return QSize(600, heightFor(m_items.size()));
+}
+
+int PlanFactChart::heightFor(qsizetype count) {
+    return Top + RowHeight * int(qMax(qsizetype(1), count)) + BottomMargin;
+}
+
+int PlanFactChart::rowsFitting(int height) {
+    return std::max(0, (height - Top - BottomMargin) / RowHeight);
 }
 
 void PlanFactChart::paintEvent(QPaintEvent *) {
     QPainter p(this);
+    paint(p, m_items, width(), height());
+}
+
+void PlanFactChart::paint(QPainter &p, const QList<PlanFact> &items, int width, int height) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(calibri(14));
     drawSwatch(p, 10, 8, PlanColour, QStringLiteral("План"));
     drawSwatch(p, 90, 8, FactColour, QStringLiteral("Факт"));
     drawSwatch(p, 170, 8, ShortColour, QStringLiteral("Факт меньше плана"));
     p.setPen(QColor(0x71, 0x71, 0x71));
-    p.drawText(QRect(340, 8, std::max(0, width() - 350), 18), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(340, 8, std::max(0, width - 350), 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("План — уроки сетки на каждый день периода, факт — уроки "
                               "сохраненных дней"));
-    if (m_items.isEmpty()) {
+    if (items.isEmpty()) {
         p.setPen(TextColour);
-        p.drawText(rect().adjusted(0, Top, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(QRect(0, Top, width, std::max(0, height - Top)), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("Нет данных"));
         return;
     }
 
     int top = 1;
-    for (const PlanFact &item : m_items)
+    for (const PlanFact &item : items)
         top = std::max({top, item.plan, item.fact});
     const int step = scaleStep(top);
     top = (top + step - 1) / step * step;
     const int left = NameWidth;
-    const int span = std::max(50, width() - left - RightMargin);
+    const int span = std::max(50, width - left - RightMargin);
     const auto xOf = [&](int value) { return left + int(qint64(span) * value / top); };
 
-    const int bottom = Top + RowHeight * int(m_items.size());
+    const int bottom = Top + RowHeight * int(items.size());
     p.setFont(calibri(12));
     for (int value = 0; value <= top; value += step) {
         const int x = xOf(value);
@@ -100,8 +113,8 @@ void PlanFactChart::paintEvent(QPaintEvent *) {
     }
 
     const QFontMetrics names(calibri(14));
-    for (int k = 0; k < m_items.size(); ++k) {
-        const PlanFact &item = m_items.at(k);
+    for (int k = 0; k < items.size(); ++k) {
+        const PlanFact &item = items.at(k);
         const int y = Top + RowHeight * k;
         p.setFont(calibri(14));
         p.setPen(TextColour);
