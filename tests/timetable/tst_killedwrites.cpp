@@ -369,8 +369,10 @@ void TestKilledWrites::killedActionLeavesBeforeOrAfter() {
     QVERIFY(after.state != before.state);
 
     std::mt19937 random(seed);
-    // Kills spread over the whole action.
-    std::uniform_int_distribution<qint64> moment(0, actionMicros);
+    // Every other kill spreads over the whole action, the others fall near its end, where
+    // the commit and the file's rename are.
+    std::uniform_int_distribution<qint64> anyMoment(0, actionMicros);
+    std::uniform_int_distribution<qint64> lateMoment(actionMicros * 4 / 5, actionMicros * 11 / 10);
     const int wanted = killsPerPath();
     int kills = 0;
     int finished = 0;
@@ -381,7 +383,9 @@ void TestKilledWrites::killedActionLeavesBeforeOrAfter() {
     while (kills < wanted && kills + finished < 5 * wanted) {
         QProcess child;
         QVERIFY(startChild(child, action, fixture, folder));
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        const bool late = (kills + finished) % 2 == 1;
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(late ? lateMoment(random) : anyMoment(random)));
         child.kill();
         QVERIFY(child.waitForFinished(30000));
         if (child.exitStatus() == QProcess::CrashExit)
