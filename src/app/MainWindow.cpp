@@ -2,6 +2,7 @@
 
 #include "app/GuideWindow.h"
 #include "app/ReportWindow.h"
+#include "app/RestoreFromCopy.h"
 #include "app/ServerPassword.h"
 #include "app/WindowSizeRules.h"
 #include "app/grid/GridView.h"
@@ -24,6 +25,7 @@
 #include "app/widgets/WeekdayStrip.h"
 #include "db/BlockedSubjects.h"
 #include "db/Database.h"
+#include "db/DatabaseBackup.h"
 #include "db/LessonsPerDay.h"
 #include "db/SingleInstanceGuard.h"
 #include "db/TemplateStore.h"
@@ -141,11 +143,7 @@ void MainWindow::FormCreate(const StartupOptions &options) {
     m_guard = std::make_unique<SingleInstanceGuard>(options.instanceLockPath);
     if (!m_guard->tryAcquire()) {
         m_anotherInstance = true;
-        NachSost();
-        m_overlay->inform(QStringLiteral("Программа уже запущена"), MessageKind::Fatal);
-        // The window is not sized by a start that stops here: it takes the message's size.
-        resize(centralWidget()->minimumSizeHint().expandedTo(m_overlay->infoBox()->size() +
-                                                             QSize(40, 40)));
+        stopStartup(QStringLiteral("Программа уже запущена"));
         return;
     }
 
@@ -197,8 +195,13 @@ void MainWindow::FormCreate(const StartupOptions &options) {
 
     showTodaysTimetable();
     // A failed import is what the user must read first: today's file may only fail after it.
-    if (!importError.isEmpty())
-        m_overlay->inform(importError, MessageKind::Error);
+    QStringList failures;
+    for (const QString &failure : {importError, m_backupError}) {
+        if (!failure.isEmpty())
+            failures << failure;
+    }
+    if (!failures.isEmpty())
+        m_overlay->inform(failures.join(QStringLiteral("\r\r")), MessageKind::Error);
     m_page->placeFrameAndMemo();
     signInAtStartup();
     enablePages();
@@ -239,13 +242,28 @@ void MainWindow::signInAtStartup() {
         Qt::SingleShotConnection);
 }
 
+void MainWindow::stopStartup(const QString &message) {
+    NachSost();
+    m_overlay->inform(message, MessageKind::Fatal);
+    // The window is not sized by a start that stops here: it takes the message's size.
+    resize(centralWidget()->minimumSizeHint().expandedTo(m_overlay->infoBox()->size() +
+                                                         QSize(40, 40)));
+}
+
 bool MainWindow::openWorkspace() {
     QString databasePath;
     QString error;
     if (!Workspace::prepare(m_session.adr, &databasePath, &error)) {
-        NachSost();
-        m_overlay->inform(error, MessageKind::Error);
+        // Nothing can be done without the database: the message's button ends the program.
+        stopStartup(error);
         return false;
+    }
+    // The day's copy is made before start-up writes anything; a failure is told at its end.
+    QString reason;
+    if (!DatabaseBackup::makeDaily(m_session.adr, databasePath, QDate::currentDate(), &reason)) {
+        m_backupError = QStringLiteral("Не удалось сделать резервную копию базы данных: %1. "
+                                       "Программа работает без сегодняшней копии.")
+                            .arg(reason);
     }
     m_database = std::make_unique<Database>(databasePath, m_overlay);
     m_page->setDatabase(m_database.get());
@@ -277,6 +295,10 @@ void MainWindow::buildPages(const StartupOptions &options) {
     connect(m_loadPage, &LoadPage::classesChanged, this, &MainWindow::updateTimetableAvailability);
     connect(m_settingsPage, &SettingsPage::deleteOldTimetablesRequested, this,
             &MainWindow::openOldFilesPanel);
+    m_restore = new RestoreFromCopy(
+        *m_database, *m_overlay, m_session.adr, [this] { reloadSchool(); }, this);
+    connect(m_settingsPage, &SettingsPage::restoreFromCopyRequested, m_restore,
+            &RestoreFromCopy::start);
     connect(m_settingsPage, &SettingsPage::useServerChanged, m_page, &TimetablePage::ShirMenu);
     connect(m_settingsPage, &SettingsPage::useServerChanged, this, &MainWindow::onUseServerChanged);
     connect(m_settingsPage, &SettingsPage::columnWidthChanged, m_page, &TimetablePage::refresh);
@@ -316,6 +338,26 @@ void MainWindow::loadSettings(const QString &importedPassword) {
         if (!clearText.isEmpty())
             store.forgetClearTextPassword();
     });
+}
+
+// After the database was replaced: everything start-up reads from it is read again. The
+// settings page stays shown; the timetable and template grids are rebuilt when entered.
+void MainWindow::reloadSchool() {
+    m_session.zapret = 1;
+    m_settingsPage->store().LoadSetDB();
+    m_settingsPage->showSettings();
+    m_page->tools()->arrangeControls()->showChoices();
+    m_session.zapret = 0;
+    loadTeachersAndGrid(m_session, *m_database, StoredSubjects::Rebuild);
+    fitTemplateToLessons(m_session, *m_database);
+    fitSecondShift(m_session, *m_database);
+    m_page->ShirMenu();
+    LoadSetkaDB(m_session, *m_database);
+    startupChoosers(m_session);
+    m_page->tools()->showDisplayOptions();
+    m_session.tab1vis = m_session.mas_Klass.isEmpty() ? 0 : 1;
+    updateTimetableAvailability();
+    m_settingsPage->enter();
 }
 
 void MainWindow::updateTimetableAvailability() {
@@ -500,7 +542,7 @@ void MainWindow::LabPanInstrClick() {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    if (m_terminating || m_anotherInstance) {
+    if (m_terminating || m_anotherInstance || !workspaceOpened()) {
         event->accept();
         return;
     }

@@ -19,6 +19,7 @@ class MessageOverlay;
 class NotesList;
 class OldFilesPanel;
 class ReportWindow;
+class RestoreFromCopy;
 class ServerConversation;
 class ServerPassword;
 class SettingsPage;
@@ -64,6 +65,8 @@ public:
     bool anotherInstanceRunning() const { return m_anotherInstance; }
     // True when the workspace and its database were opened at start-up.
     bool workspaceOpened() const { return m_database != nullptr; }
+    // The program's exit status: 1 when its own workspace could not be opened.
+    int exitCode() const { return m_anotherInstance || workspaceOpened() ? 0 : 1; }
 
     // After classes were added or deleted: the timetable and template tabs are usable
     // exactly when a class exists (tab1vis).
@@ -73,6 +76,8 @@ public:
     void EnabledKomponent(bool arrangementIdle);
     // Rectangle96Click: opens the panel that deletes old dated timetables.
     void openOldFilesPanel();
+    // "Восстановить из копии…" of the settings page.
+    RestoreFromCopy *restoreFromCopy() const { return m_restore; }
     // The automatic arrangement of the day shown.
     ArrangeRunner *arrangeRunner() const { return m_runner.get(); }
     // The conversation with the school server and the notes of the edited date.
@@ -90,9 +95,12 @@ private:
     void buildWindow();
     void FormCreate(const StartupOptions &options);
     bool openWorkspace();
+    // A start that cannot go on: the message whose button ends the program.
+    void stopStartup(const QString &message);
     void buildPages(const StartupOptions &options);
     QString importOldData(QString *error);
     void loadSettings(const QString &importedPassword);
+    void reloadSchool();
     void NachSost();
     void showTodaysTimetable();
     void enablePages();
@@ -124,6 +132,9 @@ private:
     std::unique_ptr<SingleInstanceGuard> m_guard;
     bool m_anotherInstance = false;
     bool m_terminating = false;
+    // Why the day's backup copy could not be made; told at the end of start-up.
+    QString m_backupError;
+    RestoreFromCopy *m_restore = nullptr;
 
     TabStrip *m_tabs = nullptr;
     TimetablePage *m_page = nullptr;

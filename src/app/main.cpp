@@ -58,7 +58,8 @@ int main(int argc, char *argv[]) {
     if (!window.anotherInstanceRunning())
         chooser.finish(request, workspace, window.workspaceOpened());
     QObject::connect(&window, &kranvel::MainWindow::terminateRequested, &app,
-                     [] { QCoreApplication::exit(0); });
+                     [&window] { QCoreApplication::exit(window.exitCode()); });
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    return status != 0 ? status : window.exitCode();
 }

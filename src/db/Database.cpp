@@ -47,12 +47,14 @@ Database::Database(const QString &path, UserPrompts *prompts)
 }
 
 Database::~Database() {
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (db.isOpen())
-            db.close();
-    }
+    close();
     QSqlDatabase::removeDatabase(m_connection);
+}
+
+void Database::close() {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (db.isOpen())
+        db.close();
 }
 
 bool Database::isValidIdentifier(const QString &name) {

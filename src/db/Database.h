@@ -27,6 +27,8 @@ public:
     UserPrompts *prompts() const { return m_prompts; }
     void setPrompts(UserPrompts *prompts) { m_prompts = prompts; }
     QString lastError() const { return m_lastError; }
+    // Closes the connection, so that the file can be replaced; the next operation opens it.
+    void close();
 
     // Inserts one row with column pol = dan; the other columns stay NULL, the id is assigned
     // (and put into id when given).

@@ -1,5 +1,6 @@
 #include "db/Workspace.h"
 
+#include "db/DatabaseCheck.h"
 #include "db/TemplateSchema.h"
 
 #include <QDir>
@@ -7,6 +8,18 @@
 #include <QFileInfo>
 
 namespace kranvel {
+
+bool Workspace::checkedDatabase(const QString &path, QString *databasePath, QString *error) {
+    // A database another program holds locked fails on its first read, with the engine's
+    // words, as before; only a damaged one is refused here.
+    QString reason;
+    if (DatabaseCheck::examine(path, &reason) == DatabaseCheck::Verdict::Damaged) {
+        *error = DatabaseCheck::damagedMessage(path, reason);
+        return false;
+    }
+    *databasePath = path;
+    return true;
+}
 
 QString Workspace::subfolder(const QString &adr, const QString &name) {
     return QDir(adr).filePath(name);
@@ -41,8 +54,7 @@ bool Workspace::prepare(const QString &adr, QString *databasePath, QString *erro
         }
     }
 
-    *databasePath = chosenDatabase(adr);
-    return true;
+    return checkedDatabase(chosenDatabase(adr), databasePath, error);
 }
 
 QString Workspace::chosenDatabase(const QString &adr) {
@@ -58,8 +70,7 @@ bool Workspace::existingDatabase(const QString &adr, QString *databasePath, QStr
                      .arg(QDir::toNativeSeparators(adr));
         return false;
     }
-    *databasePath = path;
-    return true;
+    return checkedDatabase(path, databasePath, error);
 }
 
 } // namespace kranvel

@@ -11,8 +11,10 @@ TextLines::TextLines(const QByteArray &content) {
     static const QByteArray utf8Mark("\xEF\xBB\xBF");
     m_utf8 = content.startsWith(utf8Mark);
     const QByteArray bytes = m_utf8 ? content.mid(utf8Mark.size()) : content;
+    m_text = !bytes.contains('\0') && (m_utf8 ? bytes.isValidUtf8() : !bytes.contains('\x98'));
     if (bytes.isEmpty())
         return;
+    m_lastLineEnded = bytes.endsWith('\n');
     m_lines = bytes.split('\n');
     if (bytes.endsWith('\n'))
         m_lines.removeLast(); // the line break ends the last line, it does not start one

@@ -18,6 +18,11 @@ public:
     static bool read(const QString &path, TextLines *lines, QString *error);
 
     int count() const { return int(m_lines.size()); }
+    // False when the bytes cannot be a text of the file's encoding: a NUL byte, or 0x98,
+    // which Windows-1251 leaves undefined (after a UTF-8 byte-order mark: invalid UTF-8).
+    bool isText() const { return m_text; }
+    // True when the last line ends with a line break (or there is none).
+    bool lastLineEnded() const { return m_lastLineEnded; }
     QString line(int index) const;
 
     // The next line, or an empty text past the end.
@@ -28,6 +33,8 @@ private:
     QByteArrayList m_lines;
     int m_position = 0;
     bool m_utf8 = false;
+    bool m_text = true;
+    bool m_lastLineEnded = true;
 };
 
 // The whole content of a file; false with the reason when it cannot be read.

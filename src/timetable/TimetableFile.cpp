@@ -69,6 +69,10 @@ bool parseTimetable(TextLines lines, int maxUr, int klassvis, bool rooms, TMasRe
     const int columns = qMax(klassvis, 0);
     *buffer = TMasRecord2(2 * maxUr + 2, QStringList(columns + 1));
 
+    if (!lines.isText()) {
+        *error = QStringLiteral("в файле есть байты, которые не могут быть текстом Windows-1251");
+        return false;
+    }
     lines.skip(1);
     QString sizes = lines.next();
     bool rowsOk = false;
@@ -77,6 +81,16 @@ bool parseTimetable(TextLines lines, int maxUr, int klassvis, bool rooms, TMasRe
     const int fileClasses = takeField(sizes, FieldTerminator).toInt(&classesOk, 10);
     if (!rowsOk || !classesOk || fileRows < 0 || fileClasses < 0) {
         *error = QStringLiteral("во второй строке нет числа уроков и числа классов");
+        return false;
+    }
+    // Version, sizes, classes, lessons and rooms, each line ended, then the note: a file with
+    // less was cut short and would load only in part. The note line may be missing.
+    const qint64 expectedLines = 2 * qint64(fileRows) + 3;
+    if (lines.count() < expectedLines ||
+        (lines.count() == expectedLines && !lines.lastLineEnded())) {
+        *error = QStringLiteral("файл обрезан: в нем %1 строк вместо %2")
+                     .arg(lines.count())
+                     .arg(expectedLines);
         return false;
     }
     const int r = qMin(fileRows, maxUr);

@@ -33,7 +33,8 @@ QStringList timetableLines(const QStringList &classNames, const QList<QStringLis
 // Parses the lines of a timetable file into buffer, shaped 2 * maxUr + 2 rows by klassvis + 1
 // columns: row 0 the class names, rows 1..maxUr the lessons, rows maxUr + 1..2 * maxUr the
 // rooms (left empty unless rooms are wanted), row 2 * maxUr + 1 column 1 the note line.
-// False with the reason when the second line is not two numbers.
+// False with the reason when the bytes are not text, the second line is not two numbers, or
+// the file has fewer lines than those numbers call for (it was cut short).
 bool parseTimetable(TextLines lines, int maxUr, int klassvis, bool rooms, TMasRecord2 *buffer,
                     QString *error);
 

@@ -5,7 +5,10 @@
 #include "app/panels/OverlayPanel.h"
 #include "app/widgets/TabStrip.h"
 #include "db/Database.h"
+#include "db/DatabaseBackup.h"
+#include "db/ScopedConnection.h"
 #include "db/SingleInstanceGuard.h"
+#include "db/TemplateSchema.h"
 #include "model/AllowedText.h"
 #include "timetable/TimetableFile.h"
 
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +31,10 @@ private Q_SLOTS:
     void firstStartInAnEmptyFolder();
     void closingAsksFirst();
     void secondInstanceOnlySaysSo();
+    void damagedDatabaseEndsTheStart_data();
+    void damagedDatabaseEndsTheStart();
+    void firstStartOfTheDayKeepsACopy();
+    void failedCopyIsToldAndTheStartGoesOn();
     void olderFilesImportedOnce();
     void brokenOlderFileSaysWhichLine();
 };
@@ -151,6 +159,99 @@ void TestMainWindow::secondInstanceOnlySaysSo() {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(terminate.size(), 1);
     QVERIFY(window.close());
+}
+
+void TestMainWindow::damagedDatabaseEndsTheStart_data() {
+    QTest::addColumn<QByteArray>("content"); // empty: a school database without the table Kab
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a database") << QByteArray("PK\x03\x04 a zip, not a school").repeated(200)
+                                    << "файл не является базой данных";
+    QTest::newRow("a table missing") << QByteArray() << "нет таблицы Kab";
+}
+
+// One message naming the file and what to do; its button ends the program with status 1,
+// and neither the file nor the folder is written.
+void TestMainWindow::damagedDatabaseEndsTheStart() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("data.bcs"));
+    if (content.isEmpty()) {
+        QString error;
+        QVERIFY(TemplateSchema::create(database, &error));
+        ScopedConnection connection(database, ScopedConnection::Access::ReadWrite);
+        QVERIFY(connection.open(&error));
+        QSqlQuery q(connection.database());
+        QVERIFY(q.exec(QStringLiteral("DROP TABLE [Kab]")));
+    } else {
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QFile file(database);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    MainWindow window(optionsFor(dir));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.workspaceOpened());
+    QCOMPARE(window.exitCode(), 1);
+    QVERIFY(window.overlay()->infoBox()->isVisible());
+    QVERIFY(window.rect().contains(window.overlay()->infoBox()->geometry()));
+    auto *label = window.findChild<QLabel *>(QStringLiteral("Label10"));
+    // The box grows to show the whole message.
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    const QString message = label->text();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(database)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY(message.contains(QStringLiteral("резервной копии")));
+    for (Mode mode : {Mode::Timetable, Mode::Template, Mode::Load})
+        QVERIFY(!window.tabStrip()->button(mode)->isEnabled());
+
+    auto *button = window.findChild<QPushButton *>(QStringLiteral("Button1"));
+    QCOMPARE(button->text(), QStringLiteral("Какая жаль"));
+    QSignalSpy terminate(&window, &MainWindow::terminateRequested);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(terminate.size(), 1);
+    QVERIFY(window.close());
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(!QFileInfo::exists(database + QStringLiteral("-journal")));
+    QVERIFY(!QFileInfo::exists(DatabaseBackup::folder(dir.path())));
+}
+
+void TestMainWindow::firstStartOfTheDayKeepsACopy() {
+    QTemporaryDir dir;
+    {
+        MainWindow window(optionsFor(dir));
+        QVERIFY(window.workspaceOpened());
+        QCOMPARE(window.exitCode(), 0);
+    }
+    QCOMPARE(DatabaseBackup::copies(dir.path()),
+             QStringList{
+                 QFileInfo(DatabaseBackup::copyPath(dir.path(), QDate::currentDate())).fileName()});
+}
+
+void TestMainWindow::failedCopyIsToldAndTheStartGoesOn() {
+    QTemporaryDir dir;
+    // A file where the folder of the copies should be.
+    QFile blocker(DatabaseBackup::folder(dir.path()));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MainWindow window(optionsFor(dir));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.workspaceOpened());
+    QVERIFY(window.overlay()->infoBox()->isVisible());
+    const QString message = window.findChild<QLabel *>(QStringLiteral("Label10"))->text();
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось сделать резервную копию базы данных")),
+             qPrintable(message));
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!window.overlay()->infoBox()->isVisible());
+    QVERIFY(window.tabStrip()->button(Mode::Load)->isEnabled());
 }
 
 void TestMainWindow::olderFilesImportedOnce() {

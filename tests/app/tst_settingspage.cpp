@@ -1,17 +1,21 @@
+#include "app/RestoreFromCopy.h"
 #include "app/ServerPassword.h"
 #include "app/WindowDriver.h"
 #include "app/pages/SettingsPage.h"
 #include "app/panels/MessageOverlay.h"
 #include "app/panels/OverlayPanel.h"
 #include "db/Database.h"
+#include "db/DatabaseBackup.h"
 #include "db/SchoolLoader.h"
 #include "db/SettingCells.h"
 #include "db/Workspace.h"
+#include "support/DatabaseDump.h"
 #include "support/SchoolBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -34,6 +38,8 @@ private Q_SLOTS:
     void passwordWithoutAStore();
     void clearTextPasswordMovesToTheStore();
     void settingsTabWithoutAWorkspace();
+    void restoreFromCopy();
+    void unsuitableCopyChangesNothing();
 
 private:
     static TMasRecord2 settingCells(const QTemporaryDir &dir);
@@ -70,11 +76,95 @@ TMasRecord2 importMarked(TMasRecord2 cells) {
     return cells;
 }
 
+// A dump without the tables of the stored subject list and of the row counters.
+QString withoutSubjectList(const QString &dump) {
+    QStringList sections = dump.split(QStringLiteral("\n== "));
+    sections.removeIf([](const QString &section) {
+        const QString table = section.section(QLatin1Char('\n'), 0, 0);
+        return table == QLatin1String("SpisPredm") || table == QLatin1String("sqlite_sequence");
+    });
+    return sections.join(QStringLiteral("\n== "));
+}
+
 int templateRows(MainWindow &window, const QString &table) {
     return int(window.database()->SpisZapis(QStringLiteral("nam"), table).size());
 }
 
 } // namespace
+
+// The morning's copy comes back through the button, its dialog and the question: the
+// database equals the copy and the window shows the school of the copy.
+void TestSettingsPage::restoreFromCopy() {
+    QTemporaryDir dir;
+    prepareWorkspace(dir);
+    {
+        Database db(databasePath(dir));
+        QVERIFY(addClass(db, QStringLiteral("5а")));
+        QVERIFY(addTeacher(db, QStringLiteral("Иванова И.И."), 1, {QStringLiteral("Музыка\r")}));
+    }
+    FakeCredentialStore store;
+    WindowDriver ui(dir, store);
+    const QString copy = DatabaseBackup::copyPath(dir.path(), QDate::currentDate());
+    QVERIFY(QFileInfo::exists(copy));
+    const QString saved = dumpDatabase(copy);
+
+    // Work after the copy: a room and a second class.
+    ui.openTab(Mode::Settings);
+    ui.type("sEdit1", QStringLiteral("12"));
+    ui.click("Rectangle4");
+    QVERIFY(addClass(*ui.window->database(), QStringLiteral("6б")));
+    QCOMPARE(ui.window->session().mas_kab, QStringList{QStringLiteral("12")});
+
+    QCOMPARE(ui.find<QPushButton>("RestoreFromCopy")->text(),
+             QStringLiteral("Восстановить из копии…"));
+    ui.click("RestoreFromCopy");
+    auto *dialog = ui.find<QFileDialog>("RestoreCopyDialog");
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(QFileInfo(dialog->directory().path()), QFileInfo(DatabaseBackup::folder(dir.path())));
+    dialog->selectFile(copy);
+    static_cast<QDialog *>(dialog)->accept();
+    // The question comes once the dialog has closed.
+    ui.answerNext(true);
+    QTRY_COMPARE(ui.message(), QStringLiteral("База данных восстановлена из копии ") +
+                                   QFileInfo(copy).fileName());
+    ui.closeMessage();
+
+    // The reload rebuilds the subject list from the load, as a start does; all else is the copy.
+    QCOMPARE(withoutSubjectList(dumpDatabase(databasePath(dir))), withoutSubjectList(saved));
+    QVERIFY(ui.window->session().mas_kab.isEmpty());
+    QCOMPARE(ui.find<QTableWidget>("SGKab")->rowCount(), 0);
+    QCOMPARE(ui.window->session().mas_Klass.size(), 1);
+    // The window goes on working on the restored database.
+    ui.openTab(Mode::Load);
+    QVERIFY(ui.find("Tab_2")->isVisible());
+    ui.openTab(Mode::Timetable);
+    QCOMPARE(ui.window->session().grid.klassvis(), 1);
+}
+
+void TestSettingsPage::unsuitableCopyChangesNothing() {
+    QTemporaryDir dir;
+    prepareWorkspace(dir);
+    FakeCredentialStore store;
+    WindowDriver ui(dir, store);
+    const QString chosen = dir.filePath(QStringLiteral("backup/data-2026-01-01.bcs"));
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("not a database at all").repeated(100));
+    file.close();
+    const QString before = dumpDatabase(databasePath(dir));
+
+    QVERIFY(!ui.window->restoreFromCopy()->restore(chosen));
+    QVERIFY2(ui.message().startsWith(QStringLiteral("База данных не заменена.")),
+             qPrintable(ui.message()));
+    QVERIFY(ui.message().contains(QStringLiteral("файл не является базой данных")));
+    ui.closeMessage();
+    QCOMPARE(dumpDatabase(databasePath(dir)), before);
+    // Declining the question changes nothing either.
+    ui.answerNext(false);
+    QVERIFY(!ui.window->restoreFromCopy()->restore(
+        DatabaseBackup::copyPath(dir.path(), QDate::currentDate())));
+    QCOMPARE(dumpDatabase(databasePath(dir)), before);
+}
 
 TMasRecord2 TestSettingsPage::settingCells(const QTemporaryDir &dir) {
     Database db(databasePath(dir));

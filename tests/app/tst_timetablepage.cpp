@@ -601,7 +601,9 @@ void TestTimetablePage::startupShowsTodaysTimetable() {
     SchoolFolder school;
     QFile file(school.file(timetableFile(QDate::currentDate())));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("ver.2.0\r\n6#3#\r\n5\xE0#5\xE1#6\xE0#\r\n\xD5\xE8\xEC\xE8\xFF###\r\n");
+    // Six lessons and six room lines for three classes, then an empty note.
+    file.write("ver.2.0\r\n6#3#\r\n5\xE0#5\xE1#6\xE0#\r\n\xD5\xE8\xEC\xE8\xFF###\r\n" +
+               QByteArray("###\r\n").repeated(11) + "\r\n");
     file.close();
     MainWindow window(school.options());
     window.show();

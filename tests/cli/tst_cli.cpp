@@ -555,7 +555,16 @@ void TestCli::unreadableDatabaseIsAnError() {
             school.path());
     holder.reset();
     QCOMPARE(result.status, 2);
-    QVERIFY2(result.err.startsWith(QStringLiteral("Ошибка базы данных: ")), qPrintable(result.err));
+    // A damaged file is named with what to do; a locked one gives the engine's words.
+    if (locked)
+        QVERIFY2(result.err.startsWith(QStringLiteral("Ошибка базы данных: ")),
+                 qPrintable(result.err));
+    else
+        QVERIFY2(result.err.startsWith(QStringLiteral("База данных %1 повреждена: файл не является "
+                                                      "базой данных.")
+                                           .arg(QDir::toNativeSeparators(database))) &&
+                     result.err.contains(QStringLiteral("резервной копии")),
+                 qPrintable(result.err));
     QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
     QCOMPARE(result.out, QString());
     QVERIFY(snapshot(school.path()) == before);

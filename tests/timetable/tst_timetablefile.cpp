@@ -197,6 +197,9 @@ void TestTimetableFile::note_data() {
     QTest::newRow("empty") << ""
                            << ""
                            << "";
+    QTest::newRow("no note line") << "<none>"
+                                  << ""
+                                  << "";
 }
 
 void TestTimetableFile::note() {
@@ -206,7 +209,9 @@ void TestTimetableFile::note() {
     School school({"5а", "5б"}, 6);
     QStringList lines = exampleLines();
     lines.last() = line;
-    writeBytes(school.ws, DayFile, crlfLines(lines));
+    // "<none>": the file ends with the room lines.
+    writeBytes(school.ws, DayFile,
+               crlfLines(line == "<none>" ? lines.first(lines.size() - 1) : lines));
     QVERIFY(school.load());
     QCOMPARE(school.session.grid.note, note);
 
@@ -384,6 +389,15 @@ void TestTimetableFile::unreadableFileLeavesTheGridCleared_data() {
     QTest::newRow("only the version")
         << crlfLines({"ver.2.0"}) << "во второй строке нет числа уроков и числа классов";
     QTest::newRow("a folder") << QByteArray() << "";
+    const QByteArray whole = crlfLines(exampleLines());
+    QTest::newRow("cut in the lessons") << whole.left(whole.indexOf("##")) << "файл обрезан";
+    QTest::newRow("cut in the rooms") << whole.left(whole.indexOf("24#")) << "файл обрезан";
+    QTest::newRow("cut in the last room line")
+        << whole.left(whole.indexOf(toWindows1251("Сокращенный")) - 3) << "файл обрезан";
+    QTest::newRow("a zero byte") << QByteArray(whole).replace("12#", QByteArray("1\0#", 3))
+                                 << "не могут быть текстом Windows-1251";
+    QTest::newRow("a byte that is no Windows-1251 letter")
+        << QByteArray(whole).replace("24#", "2\x98#") << "не могут быть текстом Windows-1251";
 }
 
 void TestTimetableFile::unreadableFileLeavesTheGridCleared() {

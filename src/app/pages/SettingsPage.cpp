@@ -169,11 +169,19 @@ QWidget *SettingsPage::buildTimetableColumn() {
                        " font-weight: bold; padding: 4px 12px; }"
                        "QPushButton:hover { background: #B71C1C; }"));
 
+    auto *restore = new QPushButton(QStringLiteral("Восстановить из копии…"), column);
+    restore->setObjectName(QStringLiteral("RestoreFromCopy"));
+    restore->setToolTip(QStringLiteral("Заменить базу данных одной из ежедневных резервных "
+                                       "копий из папки backup"));
+    restore->setCursor(Qt::PointingHandCursor);
+    restore->setMinimumHeight(32);
+
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_server);
     layout->addWidget(timetable);
     layout->addWidget(deleteOld);
+    layout->addWidget(restore);
 
     connect(m_lessons, &QComboBox::currentIndexChanged, this, &SettingsPage::ComboBox1Change);
     connect(m_passes, &QComboBox::currentIndexChanged, this, &SettingsPage::ComboBox2Change);
@@ -181,6 +189,7 @@ QWidget *SettingsPage::buildTimetableColumn() {
     connect(m_keepHeight, &QCheckBox::toggled, this,
             [this](bool on) { m_store.setKeepWindowHeight(on); });
     connect(deleteOld, &QPushButton::clicked, this, &SettingsPage::deleteOldTimetablesRequested);
+    connect(restore, &QPushButton::clicked, this, &SettingsPage::restoreFromCopyRequested);
     return column;
 }
 

@@ -54,6 +54,8 @@ Q_SIGNALS:
     void lessonsPerDayChanged();
     // "Удалить старое расписание" (Rectangle96).
     void deleteOldTimetablesRequested();
+    // "Восстановить из копии…": the database is to be replaced by a backup copy.
+    void restoreFromCopyRequested();
 
 private:
     QWidget *buildTimetableColumn();

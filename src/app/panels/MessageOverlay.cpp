@@ -23,6 +23,10 @@ QString displayText(QString text) {
     return text;
 }
 
+// The information box and its message as they are for a short message.
+constexpr QSize InfoBoxSize(270, 164);
+constexpr QRect InfoTextArea(8, 8, 255, 86);
+
 QPushButton *makeButton(const QString &name, const QString &text, QRect geometry, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -39,12 +43,12 @@ const QRect InfoButtonPlace(85, 127, 100, 32);
 MessageOverlay::MessageOverlay(QWidget *host, std::function<void(bool)> formEnable)
     : QObject(host)
     , m_formEnable(std::move(formEnable)) {
-    m_infoBox = new OverlayPanel(QStringLiteral("Информация"), QSize(270, 164), host);
+    m_infoBox = new OverlayPanel(QStringLiteral("Информация"), InfoBoxSize, host);
     m_infoBox->setObjectName(QStringLiteral("Rct_soob"));
     m_infoBox->titleLabel()->setObjectName(QStringLiteral("Label9"));
     m_infoText = new QLabel(m_infoBox->body());
     m_infoText->setObjectName(QStringLiteral("Label10"));
-    m_infoText->setGeometry(8, 8, 255, 86);
+    m_infoText->setGeometry(InfoTextArea);
     m_infoText->setAlignment(Qt::AlignCenter);
     m_infoText->setWordWrap(true);
     // Messages may come from the school server: never read as mark-up.
@@ -146,6 +150,10 @@ void MessageOverlay::setOpenPanelsEnabled(bool enabled) {
 void MessageOverlay::inform(const QString &text, MessageKind kind) {
     keepFocusOnOpening();
     m_infoText->setText(displayText(text));
+    // Beside the error picture the text keeps clear of it on both sides, still centred.
+    const int side = kind == MessageKind::Info ? 0 : m_errorPicture->width() + 2;
+    m_infoText->setContentsMargins(side, 0, side, 0);
+    const int extra = fitInfoText();
     m_formEnable(false);
     m_errorPicture->setVisible(kind != MessageKind::Info);
     switch (kind) {
@@ -165,11 +173,21 @@ void MessageOverlay::inform(const QString &text, MessageKind kind) {
     const int width =
         std::max(InfoButtonPlace.width(),
                  m_infoButton->fontMetrics().horizontalAdvance(m_infoButton->text()) + 20);
-    m_infoButton->setGeometry(InfoButtonPlace.center().x() + 1 - width / 2, InfoButtonPlace.y(),
-                              width, InfoButtonPlace.height());
+    m_infoButton->setGeometry(InfoButtonPlace.center().x() + 1 - width / 2,
+                              InfoButtonPlace.y() + extra, width, InfoButtonPlace.height());
     setOpenPanelsEnabled(false);
     m_infoBox->showCentred();
     m_infoButton->setFocus();
+}
+
+int MessageOverlay::fitInfoText() {
+    const int extra =
+        qMax(0, m_infoText->heightForWidth(InfoTextArea.width()) - InfoTextArea.height());
+    m_infoText->resize(InfoTextArea.width(), InfoTextArea.height() + extra);
+    m_infoBox->body()->resize(InfoBoxSize.width(), InfoBoxSize.height() + extra);
+    m_infoBox->setFixedSize(InfoBoxSize.width(),
+                            InfoBoxSize.height() + extra + OverlayPanel::TitleHeight);
+    return extra;
 }
 
 void MessageOverlay::onInfoButton() {

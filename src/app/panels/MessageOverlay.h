@@ -60,6 +60,9 @@ private:
     };
 
     void onInfoButton();
+    // A message longer than the box holds makes the box taller, so that none of it is cut off;
+    // returns how much taller it is than for a short message.
+    int fitInfoText();
     void showQuestion(const QString &question);
     void answer(bool yes);
     void restoreAfterPanel();
