@@ -437,18 +437,15 @@ void TestTimetableFile::checksRunInTheirOrder() {
     QCOMPARE(school.session.cbox12, 1);
 }
 
-// A second line may claim any number of rows: the lines that are there are read, the rest
-// is empty.
+// A second line may claim any number of rows: a file that holds fewer is cut, refused as a
+// whole, and counting past its end goes wrong nowhere.
 void TestTimetableFile::rowCountBeyondTheFile() {
     School school({"5а", "5б"}, 6);
     writeBytes(school.ws, DayFile,
                crlfLines({"ver.2.0", "2147483647#2#", "5а#5б#", "Математика#Физика#", "12#14#"}));
-    QVERIFY(school.load());
-    const DayGrid &grid = school.session.grid;
-    QCOMPARE(grid.cell(1, 1).lesson, QStringLiteral("Математика"));
-    QCOMPARE(grid.cell(2, 2).lesson, QStringLiteral("14"));
-    QVERIFY(grid.cell(1, 1).room.isEmpty());
-    QVERIFY(grid.note.isEmpty());
+    QVERIFY(!school.load());
+    QVERIFY(school.session.grid.cell(1, 1).lesson.isEmpty());
+    QCOMPARE(school.ws.prompts.messages.last().kind, MessageKind::Error);
 }
 
 QTEST_GUILESS_MAIN(TestTimetableFile)
