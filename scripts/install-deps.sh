@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang-format
+  clang-14 libclang-rt-14-dev llvm-14
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-5compat-dev libqt6core5compat6
   qt6-qpa-plugins libgl-dev qt6-svg-dev
   qtkeychain-qt6-dev

@@ -65,8 +65,8 @@ bool SettingsStore::LoadSetDB() {
     s.animateMoves = readNumber(AnimateMoves, 0) != 0;
     m_session.max_ur = lessonsPerDay();
     m_session.max_ur_staroe = m_session.max_ur;
-    m_session.vt_sm_y = std::max(0, readNumber(SecondShiftRow, 0));
-    m_session.vt_sm_x = std::max(0, readNumber(SecondShiftColumn, 0));
+    m_session.vt_sm_y = std::clamp(readNumber(SecondShiftRow, 0), 0, MaxSecondShiftRows);
+    m_session.vt_sm_x = std::clamp(readNumber(SecondShiftColumn, 0), 0, MaxSecondShiftColumns);
     s.secondShift = readNumber(SecondShift, 0) != 0;
     s.shiftsInOneTable = readNumber(ShiftsInOneTable, 0) != 0;
     m_session.max_prohod = std::clamp(readNumber(Passes, MinPasses), MinPasses, MaxPasses);

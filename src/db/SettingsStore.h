@@ -22,6 +22,10 @@ public:
     static constexpr int MinColumnWidth = 55;
     static constexpr int MaxColumnWidth = 80;
     static constexpr int ColumnWidthStep = 5;
+    // A second-shift row or column count beyond any grid (a damaged cell) is cut to these;
+    // the grid brings both into its own range once it is built (fitSecondShift).
+    static constexpr int MaxSecondShiftRows = MaxLessons;
+    static constexpr int MaxSecondShiftColumns = 1000;
 
     SettingsStore(Session &session, Database &db);
 

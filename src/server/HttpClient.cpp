@@ -1,26 +1,12 @@
 #include "server/HttpClient.h"
 
+#include "server/HttpAnswer.h"
+
 #include <QNetworkRequest>
-#include <QTextCodec>
 
 namespace kranvel {
 
 namespace {
-
-// The character set a Content-Type header declares, or empty.
-QByteArray declaredCharset(const QByteArray &contentType) {
-    for (const QByteArray &part : contentType.split(';')) {
-        const QByteArray item = part.trimmed();
-        if (item.toLower().startsWith("charset="))
-            return item.mid(8).trimmed().replace('"', QByteArray());
-    }
-    return {};
-}
-
-QString decodeBody(const QByteArray &body, const QByteArray &charset) {
-    QTextCodec *codec = charset.isEmpty() ? nullptr : QTextCodec::codecForName(charset);
-    return codec ? codec->toUnicode(body) : QString::fromUtf8(body);
-}
 
 // A status line arrived, so the reply's error is about the answer, not the transport.
 bool httpLevelError(QNetworkReply::NetworkError error) {
@@ -102,10 +88,8 @@ void HttpClient::finish() {
     QString result;
     if (m_failed || !status.isValid() || !httpLevelError(reply->error())) {
         result = errorMarker();
-    } else if (status.toInt() == 200) {
-        result = decodeBody(reply->readAll(), declaredCharset(reply->rawHeader("Content-Type")));
-        if (result == QLatin1String("\n"))
-            result.clear();
+    } else {
+        result = httpAnswerText(status.toInt(), reply->rawHeader("Content-Type"), reply->readAll());
     }
     if (Done done = std::exchange(m_done, nullptr))
         done(result);

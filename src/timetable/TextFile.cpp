@@ -53,12 +53,16 @@ QString TextLines::line(int index) const {
 }
 
 QString TextLines::next() {
-    return line(m_position++);
+    const QString text = line(m_position);
+    if (m_position < count())
+        ++m_position;
+    return text;
 }
 
+// A count beyond the end (a file may claim any number of rows) stops at the end.
 void TextLines::skip(int count) {
     if (count > 0)
-        m_position += count;
+        m_position += int(qMin(qsizetype(count), qsizetype(this->count() - m_position)));
 }
 
 QString takeField(QString &line, QChar terminator) {

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void flagsAreNotWrittenWhileApplying();
     void textsAndSlidersAlwaysWrite();
     void startupListsAndTicks();
+    void secondShiftCountsStayInRange_data();
+    void secondShiftCountsStayInRange();
 };
 
 namespace {
@@ -187,6 +189,32 @@ void TestSettingsStore::startupListsAndTicks() {
     QCOMPARE(school.session.mas_blockkab, QStringList{"Пение"});
     QVERIFY(school.session.subjectLocks.at(0).ticked);
     QVERIFY(!school.session.subjectLocks.at(1).ticked);
+}
+
+// A damaged cell may hold any number: the second-shift counts are cut to what a grid can
+// have, so that the rows and columns computed from them never overflow.
+void TestSettingsStore::secondShiftCountsStayInRange_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("in range") << "3" << 3 << 3;
+    QTest::newRow("largest int") << "2147483647" << SettingsStore::MaxSecondShiftRows
+                                 << SettingsStore::MaxSecondShiftColumns;
+    QTest::newRow("negative") << "-2147483648" << 0 << 0;
+    QTest::newRow("decimal") << "7,9" << 7 << 7;
+}
+
+void TestSettingsStore::secondShiftCountsStayInRange() {
+    QFETCH(QString, cell);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    SchoolFixture school;
+    for (const SettingCell &c : {settingCells::SecondShiftRow, settingCells::SecondShiftColumn})
+        QVERIFY(school.db().ZapisDan(QStringLiteral("Setting"), QLatin1String(c.column), cell,
+                                     QString::number(c.row)));
+    QVERIFY(SettingsStore(school.session, school.db()).LoadSetDB());
+    QCOMPARE(school.session.vt_sm_y, rows);
+    QCOMPARE(school.session.vt_sm_x, columns);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void unreadableFileLeavesTheGridCleared_data();
     void unreadableFileLeavesTheGridCleared();
     void checksRunInTheirOrder();
+    void rowCountBeyondTheFile();
 };
 
 namespace {
@@ -434,6 +435,17 @@ void TestTimetableFile::checksRunInTheirOrder() {
              QStringList({"teachers", "rooms", "ticks", "locks", "missing", "locks", "idle"}));
     QCOMPARE(school.session.chek_pderm, 1);
     QCOMPARE(school.session.cbox12, 1);
+}
+
+// A second line may claim any number of rows: a file that holds fewer is cut, refused as a
+// whole, and counting past its end goes wrong nowhere.
+void TestTimetableFile::rowCountBeyondTheFile() {
+    School school({"5а", "5б"}, 6);
+    writeBytes(school.ws, DayFile,
+               crlfLines({"ver.2.0", "2147483647#2#", "5а#5б#", "Математика#Физика#", "12#14#"}));
+    QVERIFY(!school.load());
+    QVERIFY(school.session.grid.cell(1, 1).lesson.isEmpty());
+    QCOMPARE(school.ws.prompts.messages.last().kind, MessageKind::Error);
 }
 
 QTEST_GUILESS_MAIN(TestTimetableFile)
