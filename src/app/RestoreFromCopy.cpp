@@ -13,7 +13,8 @@ namespace kranvel {
 
 RestoreFromCopy::RestoreFromCopy(Database &db, UserPrompts &prompts, QString adr,
                                  std::function<void()> reloadSchool, QWidget *dialogParent)
-    : m_db(db)
+    : QObject(dialogParent)
+    , m_db(db)
     , m_prompts(prompts)
     , m_adr(std::move(adr))
     , m_reloadSchool(std::move(reloadSchool))

@@ -16,6 +16,7 @@ class UserPrompts;
 class RestoreFromCopy : public QObject {
     Q_OBJECT
 public:
+    // Belongs to dialogParent, over which its dialog and questions are shown.
     RestoreFromCopy(Database &db, UserPrompts &prompts, QString adr,
                     std::function<void()> reloadSchool, QWidget *dialogParent);
 
