@@ -23,15 +23,6 @@ QString className(const Session &session, int column) {
     return session.mas_Klass.value(column - 1).value(1);
 }
 
-// "+1", "−1" or "0".
-QString signedChange(int change) {
-    if (change > 0)
-        return QLatin1Char('+') + QString::number(change);
-    if (change < 0)
-        return QChar(0x2212) + QString::number(-change);
-    return QStringLiteral("0");
-}
-
 QString jsonCandidate(const CoverCandidate &candidate) {
     using namespace json;
     return object({{QStringLiteral("lesson"), string(candidate.lesson)},

@@ -41,6 +41,14 @@ void sortBest(QList<Item> &items, int (*lessons)(const Item &)) {
 
 } // namespace
 
+QString signedChange(int change) {
+    if (change > 0)
+        return QLatin1Char('+') + QString::number(change);
+    if (change < 0)
+        return QChar(0x2212) + QString::number(-change);
+    return QStringLiteral("0");
+}
+
 int CoverCandidate::lessonsThatDay() const {
     int most = 0;
     for (const int n : teacherLessons)

@@ -25,6 +25,9 @@ struct CoverCandidate {
     int lessonsThatDay() const;
 };
 
+// An idle change as shown: "+1", "−1" or "0".
+QString signedChange(int change);
+
 // A teacher free in the lesson's row who teaches the class nothing (whose name, as a whole,
 // is not that of a teacher of the row).
 struct FreeTeacher {

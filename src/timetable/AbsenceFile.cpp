@@ -2,11 +2,11 @@
 
 #include "model/RussianOrder.h"
 #include "model/Session.h"
+#include "timetable/TextFile.h"
 #include "timetable/Weekdays.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace kranvel {
@@ -55,23 +55,7 @@ bool writeAbsences(const QString &path, const QStringList &names, QString *error
     QByteArray bytes;
     for (const QString &name : names)
         bytes += name.toUtf8() + '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        *error = file.error() != QFileDevice::NoError
-                     ? file.errorString()
-                     : QStringLiteral("записано не все содержимое файла");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeWhole(path, bytes, error);
 }
 
 QStringList teacherNames(const Session &session) {

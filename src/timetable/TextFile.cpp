@@ -94,7 +94,10 @@ QByteArray windowsLines(const QStringList &lines) {
 }
 
 bool writeLines(const QString &path, const QStringList &lines, QString *error) {
-    const QByteArray bytes = windowsLines(lines);
+    return writeWhole(path, windowsLines(lines), error);
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();

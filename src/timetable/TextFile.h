@@ -58,4 +58,7 @@ QByteArray windowsLines(const QStringList &lines);
 // file stays as it was unless the whole new content was written.
 bool writeLines(const QString &path, const QStringList &lines, QString *error);
 
+// Writes the bytes through a save file, as writeLines does.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error);
+
 } // namespace kranvel

@@ -18,15 +18,6 @@ constexpr int BodyHeight = 430;
 constexpr int ListTop = 34;
 constexpr int LessonsWidth = 300;
 
-// "+1", "−1" or "0".
-QString signedChange(int change) {
-    if (change > 0)
-        return QLatin1Char('+') + QString::number(change);
-    if (change < 0)
-        return QChar(0x2212) + QString::number(-change);
-    return QStringLiteral("0");
-}
-
 QLabel *addLabel(const QString &text, QRect geometry, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setFont(calibri(14, true));
