@@ -10,7 +10,6 @@
 #include "cli/Options.h"
 #include "db/SettingsStore.h"
 #include "editing/IdlePeriods.h"
-#include "timetable/DatedTimetables.h"
 #include "timetable/Weekdays.h"
 
 #include <QElapsedTimer>
@@ -207,10 +206,8 @@ int ArrangeCommand::run(const CommandContext &context, const Options &options) {
 
     bool saved = false;
     if (options.isSet(SaveOption) && acceptable) {
-        prompts.clearNotices();
-        if (refuseForbiddenCharacters(session, prompts) ||
-            !saveDatedTimetable(session, prompts, date)) {
-            console.error(workspace.failure(QStringLiteral("Расписание не сохранено")));
+        if (!workspace.saveDay(date, &error)) {
+            console.error(error);
             return exitStatus::Error;
         }
         saved = true;

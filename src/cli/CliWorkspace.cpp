@@ -7,6 +7,7 @@
 #include "db/Workspace.h"
 #include "editing/DayChecks.h"
 #include "timetable/AbsenceFile.h"
+#include "timetable/DatedTimetables.h"
 #include "timetable/SchoolStartup.h"
 #include "timetable/TimetableFile.h"
 #include "timetable/Weekdays.h"
@@ -26,6 +27,16 @@ CliWorkspace::~CliWorkspace() = default;
 QString CliWorkspace::failure(const QString &fallback) const {
     const QString reported = m_prompts.firstError();
     return reported.isEmpty() ? fallback : reported;
+}
+
+bool CliWorkspace::saveDay(const QDate &date, QString *error) {
+    m_prompts.clearNotices();
+    if (refuseForbiddenCharacters(m_session, m_prompts) ||
+        !saveDatedTimetable(m_session, m_prompts, date)) {
+        *error = failure(QStringLiteral("Расписание не сохранено"));
+        return false;
+    }
+    return true;
 }
 
 bool CliWorkspace::open(QString *error) {

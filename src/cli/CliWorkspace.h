@@ -46,6 +46,9 @@ public:
     // The first failure the core reported, or fallback when it reported none.
     QString failure(const QString &fallback) const;
 
+    // Saves the day shown under date as the editor does; false with the reason otherwise.
+    bool saveDay(const QDate &date, QString *error);
+
 private:
     SingleInstanceGuard m_guard;
     CliPrompts m_prompts;

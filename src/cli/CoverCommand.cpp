@@ -7,7 +7,6 @@
 #include "editing/CoverPlan.h"
 #include "model/RussianOrder.h"
 #include "timetable/AbsenceFile.h"
-#include "timetable/DatedTimetables.h"
 #include "timetable/Weekdays.h"
 
 namespace kranvel {
@@ -190,11 +189,8 @@ int CoverCommand::run(const CommandContext &context, const Options &options) {
     if (apply) {
         report = coverAll(session, workspace.prompts(), {teacher});
         if (options.isSet(SaveOption)) {
-            CliPrompts &prompts = workspace.prompts();
-            prompts.clearNotices();
-            if (refuseForbiddenCharacters(session, prompts) ||
-                !saveDatedTimetable(session, prompts, date)) {
-                console.error(workspace.failure(QStringLiteral("Расписание не сохранено")));
+            if (!workspace.saveDay(date, &error)) {
+                console.error(error);
                 return exitStatus::Error;
             }
             saved = true;
