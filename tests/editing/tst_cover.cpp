@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace kranvel;
 using namespace kranvel::test;
 
@@ -74,6 +76,30 @@ QStringList shown(const LessonCover &cover) {
 int clashCount(Session session) {
     return int(markTeacherClashes(session).size());
 }
+
+// The demo school's week from Monday, its school loaded as at start-up.
+const QDate Monday(2025, 9, 1);
+
+struct DemoWeek {
+    QTemporaryDir dir;
+    QString error;
+    Session session;
+    std::unique_ptr<Database> db;
+    ScriptedPrompts prompts;
+
+    DemoWeek() {
+        if (!writeDemoWorkspace(DemoSchool(), dir.path(), Monday, &error))
+            return;
+        session.adr = dir.path();
+        db = std::make_unique<Database>(dir.filePath("dataDemo.bcs"));
+        SettingsStore(session, *db).LoadSetDB();
+        if (!readTeachersAndClasses(session, *db) || !LoadNagruzkaBD(session, *db)) {
+            error = QStringLiteral("the demo school did not load");
+            return;
+        }
+        KlassCreate(session);
+    }
+};
 
 } // namespace
 
@@ -189,19 +215,13 @@ void TestCover::lockedLessonHasNoCandidates() {
 // The demo week's day to repair: for lessons spread over the day, putting each candidate
 // in changes the idle total of Okna by its idle change and makes no clash.
 void TestCover::idleChangeIsTheChangeOfTheDay() {
-    QTemporaryDir dir;
-    const QDate monday(2025, 9, 1);
-    QString error;
-    QVERIFY2(writeDemoWorkspace(DemoSchool(), dir.path(), monday, &error), qPrintable(error));
-    Session session;
-    session.adr = dir.path();
-    Database db(dir.filePath("dataDemo.bcs"));
-    SettingsStore(session, db).LoadSetDB();
-    QVERIFY(readTeachersAndClasses(session, db) && LoadNagruzkaBD(session, db));
-    KlassCreate(session);
-    ScriptedPrompts prompts;
+    DemoWeek week;
+    QVERIFY2(week.error.isEmpty(), qPrintable(week.error));
+    Session &session = week.session;
+    Database &db = *week.db;
+    ScriptedPrompts &prompts = week.prompts;
     QVERIFY(RaspLoad(session, db, prompts,
-                     timetableFile(monday.addDays(DemoSchool::DayToRepair - 1)), 1));
+                     timetableFile(Monday.addDays(DemoSchool::DayToRepair - 1)), 1));
     PoiskUchit(session, QString(), 1);
     const int idleBefore = Okna(session, 2);
     const int clashesBefore = clashCount(session);
@@ -226,18 +246,12 @@ void TestCover::idleChangeIsTheChangeOfTheDay() {
 }
 
 void TestCover::replaceAllNeverMakesAClash() {
-    QTemporaryDir dir;
-    const QDate monday(2025, 9, 1);
-    QString error;
-    QVERIFY2(writeDemoWorkspace(DemoSchool(), dir.path(), monday, &error), qPrintable(error));
-    Session session;
-    session.adr = dir.path();
-    Database db(dir.filePath("dataDemo.bcs"));
-    SettingsStore(session, db).LoadSetDB();
-    QVERIFY(readTeachersAndClasses(session, db) && LoadNagruzkaBD(session, db));
-    KlassCreate(session);
-    ScriptedPrompts prompts;
-    QVERIFY(RaspLoad(session, db, prompts, timetableFile(monday), 1));
+    DemoWeek week;
+    QVERIFY2(week.error.isEmpty(), qPrintable(week.error));
+    Session &session = week.session;
+    Database &db = *week.db;
+    ScriptedPrompts &prompts = week.prompts;
+    QVERIFY(RaspLoad(session, db, prompts, timetableFile(Monday), 1));
     PoiskUchit(session, QString(), 1);
     QCOMPARE(clashCount(session), 0);
     // The three teachers with the most lessons that day are away.
