@@ -1,4 +1,5 @@
 // Runs the built kranvel-cli as a process on temporary workspaces.
+#include "CliRun.h"
 #include "export/DocumentExport.h"
 #include "model/AllowedText.h"
 #include "model/Session.h"
@@ -34,12 +35,6 @@ using namespace kranvel;
 using namespace kranvel::test;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
 
 // One lesson of a day: row (1-based), class column (1-based), subject, room.
 struct Lesson {
@@ -202,23 +197,7 @@ private:
     // childSetup runs in the child process before the tool starts.
     Run run(const QStringList &arguments, const QString &folder,
             const std::function<void()> &childSetup = {}) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), m_tmp->path());
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(folder);
-#ifdef Q_OS_UNIX
-        if (childSetup)
-            process.setChildProcessModifier(childSetup);
-#endif
-        process.start(QStringLiteral(KRANVEL_CLI), arguments);
-        Run result;
-        if (!process.waitForFinished(60000))
-            return result;
-        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return runCli(arguments, folder, m_tmp->path(), childSetup);
     }
 
     std::unique_ptr<QTemporaryDir> m_tmp;

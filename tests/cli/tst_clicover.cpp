@@ -1,4 +1,5 @@
 // Runs "kranvel-cli cover" as a process on a temporary workspace.
+#include "CliRun.h"
 #include "model/Session.h"
 #include "support/SchoolBuilder.h"
 #include "support/TestWorkspace.h"
@@ -19,12 +20,6 @@ namespace {
 
 const QDate Monday(2025, 5, 12);
 const QString Ivanova = QStringLiteral("Иванова И.И.");
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
 
 // Two classes; Иванова teaches mathematics in both, Петров physics in 5а, Сидорова
 // literature in both. On Monday Иванова has lesson 1 in 5а and lesson 2 in 5б.
@@ -85,19 +80,7 @@ private Q_SLOTS:
 
 private:
     Run run(const QStringList &arguments, const QString &folder) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), m_tmp->path());
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(folder);
-        process.start(QStringLiteral(KRANVEL_CLI), arguments);
-        Run result;
-        if (!process.waitForFinished(60000))
-            return result;
-        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return runCli(arguments, folder, m_tmp->path());
     }
 
     QStringList cover(const QStringList &more = {}) const {

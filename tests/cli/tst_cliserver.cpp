@@ -1,4 +1,5 @@
 // Runs the built kranvel-cli against the fake school server: publish, withdraw and notes.
+#include "CliRun.h"
 #include "server/ServerAccount.h"
 #include "server/ServerRequests.h"
 #include "support/FakeSchoolServer.h"
@@ -17,12 +18,6 @@ using namespace kranvel;
 using namespace kranvel::test;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
 
 constexpr int Patience = 30000;
 
@@ -82,18 +77,14 @@ private:
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(KRANVEL_CLI),
                       QStringList{QStringLiteral("--workspace"), m_folder} + arguments);
-        Run result;
         if (!process.waitForStarted())
-            return result;
+            return Run();
         process.write(stdinText);
         process.closeWriteChannel();
         if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; },
                              Patience))
-            return result;
-        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+            return Run();
+        return resultOf(process);
     }
 
     QByteArray password() const { return m_server.password.toUtf8() + '\n'; }
